@@ -1,0 +1,8 @@
+#include <iostream>
+
+#include "device/program.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return device::run_program(args, std::cin, std::cout, std::cerr, {});
+}
