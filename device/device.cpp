@@ -28,8 +28,8 @@ Device::Device(DeviceOptions options)
       std::make_unique<backends::RecordingAds>(recorder_),
   };
   platform::AssetCatalogue assets(platform::builtin_manifest(), options.assets_dir, warn);
-  engine_ = std::make_unique<platform::Engine>(options.size, std::move(services),
-                                               std::move(assets), recorder_);
+  engine_ = std::make_unique<platform::Engine>(options.size, std::move(services), std::move(assets),
+                                               recorder_);
 }
 
 Device::~Device() = default;
@@ -48,7 +48,8 @@ void Device::start() {
     return;
   }
   app->initContextAttributes();
-  if (platform_render_view_) engine_->director().setRenderView(platform::RenderView::create("platform"));
+  if (platform_render_view_)
+    engine_->director().setRenderView(platform::RenderView::create("platform"));
   app->didFinishLaunching();
 }
 

@@ -116,8 +116,10 @@ std::vector<Command> parse_script(std::istream& in) {
       return BadInput{"script line " + std::to_string(line) + ": " + why};
     };
     auto need = [&](std::size_t n) {
-      if (w.size() - 1 < n) throw fail(name + " needs " + std::to_string(n) + " argument" + (n > 1 ? "s" : ""));
-      if (w.size() - 1 > n) throw fail(name + " takes " + std::to_string(n) + " argument" + (n != 1 ? "s" : ""));
+      if (w.size() - 1 < n)
+        throw fail(name + " needs " + std::to_string(n) + " argument" + (n > 1 ? "s" : ""));
+      if (w.size() - 1 > n)
+        throw fail(name + " takes " + std::to_string(n) + " argument" + (n != 1 ? "s" : ""));
     };
     auto num = [&](std::size_t at) {
       auto v = number(w[at]);
@@ -127,7 +129,10 @@ std::vector<Command> parse_script(std::istream& in) {
     Command c{Op::Quit, line, 0, 0, 0, {}};
     if (name == "tap" || name == "down" || name == "move" || name == "up") {
       need(2);
-      c.op = name == "tap" ? Op::Tap : name == "down" ? Op::Down : name == "move" ? Op::Move : Op::Up;
+      c.op = name == "tap"    ? Op::Tap
+             : name == "down" ? Op::Down
+             : name == "move" ? Op::Move
+                              : Op::Up;
       c.x = static_cast<float>(num(1));
       c.y = static_cast<float>(num(2));
     } else if (name == "wait") {
@@ -137,7 +142,9 @@ std::vector<Command> parse_script(std::istream& in) {
       if (c.seconds < 0) throw fail("wait: seconds cannot be negative");
     } else if (name == "background" || name == "foreground" || name == "quit") {
       need(0);
-      c.op = name == "background" ? Op::Background : name == "foreground" ? Op::Foreground : Op::Quit;
+      c.op = name == "background"   ? Op::Background
+             : name == "foreground" ? Op::Foreground
+                                    : Op::Quit;
     } else if (name == "dump") {
       if (w.size() > 2) throw fail("dump takes at most one file name");
       c.op = Op::Dump;
@@ -218,8 +225,8 @@ int run_program(const std::vector<std::string>& args, std::istream& in, std::ost
     DeviceOptions d;
     d.size = o.size;
     d.fps = o.fps;
-    d.settings_file = o.settings.empty() ? backends::default_settings_path()
-                                         : std::filesystem::path(o.settings);
+    d.settings_file =
+        o.settings.empty() ? backends::default_settings_path() : std::filesystem::path(o.settings);
     d.assets_dir = o.assets;
     d.out = &out;
     d.trace = o.trace;

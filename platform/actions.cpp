@@ -334,11 +334,11 @@ void ActionManager::removeAll(const Node* target) {
   if (!stepping_) compact();
 }
 
-void ActionManager::removeByTag(const Node* target, int tag) {
+void ActionManager::removeByTag(const Node* target, int tag, bool every) {
   for (auto& e : entries_)
     if (e.alive && e.target == target && e.action->tag() == tag) {
       e.alive = false;
-      break;
+      if (!every) break;
     }
   if (!stepping_) compact();
 }
@@ -357,9 +357,9 @@ void ActionManager::step(double dt) {
 }
 
 std::size_t ActionManager::count(const Node* target) const {
-  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
-    return e.alive && e.target == target;
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(),
+                    [&](const Entry& e) { return e.alive && e.target == target; }));
 }
 
 std::vector<std::string> ActionManager::names(const Node* target) const {

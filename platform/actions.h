@@ -90,7 +90,7 @@ class ActionManager {
  public:
   void add(Node* target, ActionPtr action);
   void removeAll(const Node* target);
-  void removeByTag(const Node* target, int tag);
+  void removeByTag(const Node* target, int tag, bool every);
   void step(double dt);
   std::size_t count(const Node* target) const;
   std::vector<std::string> names(const Node* target) const;

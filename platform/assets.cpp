@@ -19,8 +19,9 @@ const PictureAsset& AssetCatalogue::picture(std::string_view file) {
   Size real;
   // Only plain names inside the asset folder: a name never walks out of it.
   const std::filesystem::path name(asset.name);
-  const bool plain = !name.empty() && name.is_relative() &&
-                     std::none_of(name.begin(), name.end(), [](const auto& p) { return p == ".."; });
+  const bool plain =
+      !name.empty() && name.is_relative() &&
+      std::none_of(name.begin(), name.end(), [](const auto& p) { return p == ".."; });
   if (!dir_.empty() && plain && read_png_size(dir_ / name, real)) {
     asset.size = real;
   } else if (auto m = manifest_.find(file); m != manifest_.end()) {
@@ -50,7 +51,8 @@ bool read_png_size(const std::filesystem::path& file, Size& size) {
   if (!in) return false;
   std::array<unsigned char, 24> head{};
   if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
-  static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P',  'N',  'G',
+                                                           '\r', '\n', 0x1a, '\n'};
   if (!std::equal(kSignature.begin(), kSignature.end(), head.begin())) return false;
   if (head[12] != 'I' || head[13] != 'H' || head[14] != 'D' || head[15] != 'R') return false;
   auto be32 = [&](std::size_t at) {

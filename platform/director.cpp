@@ -21,8 +21,8 @@ std::unique_ptr<RenderView> RenderView::create(std::string name) {
 void RenderView::setContextAttributes(ContextAttributes a) {
   Engine& e = *Engine::current();
   e.setContextAttributes(a);
-  e.recorder().call(format("context-attributes %d %d %d %d %d %d", a.red, a.green, a.blue,
-                           a.alpha, a.depth, a.stencil));
+  e.recorder().call(format("context-attributes %d %d %d %d %d %d", a.red, a.green, a.blue, a.alpha,
+                           a.depth, a.stencil));
 }
 
 const char* transition_name(TransitionKind kind) {

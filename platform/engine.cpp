@@ -15,7 +15,8 @@ std::string vformat(const char* fmt, va_list args) {
   const int n = std::vsnprintf(small, sizeof small, fmt, copy);
   va_end(copy);
   if (n < 0) return {};
-  if (static_cast<std::size_t>(n) < sizeof small) return std::string(small, static_cast<std::size_t>(n));
+  if (static_cast<std::size_t>(n) < sizeof small)
+    return std::string(small, static_cast<std::size_t>(n));
   std::string out(static_cast<std::size_t>(n), '\0');
   std::vsnprintf(out.data(), out.size() + 1, fmt, args);
   return out;

@@ -27,7 +27,9 @@ struct Rect {
   float minY() const { return y; }
   float maxX() const { return x + width; }
   float maxY() const { return y + height; }
-  bool contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  bool contains(Vec2 p) const {
+    return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+  }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -119,8 +119,8 @@ Rect Node::boundingBox() const {
     if (i == 0 || ry < min_y) min_y = ry;
     if (i == 0 || ry > max_y) max_y = ry;
   }
-  return {static_cast<float>(min_x), static_cast<float>(min_y),
-          static_cast<float>(max_x - min_x), static_cast<float>(max_y - min_y)};
+  return {static_cast<float>(min_x), static_cast<float>(min_y), static_cast<float>(max_x - min_x),
+          static_cast<float>(max_y - min_y)};
 }
 
 Vec2 Node::toNodeSpace(Vec2 world) const {
@@ -137,8 +137,12 @@ Vec2 Node::toNodeSpace(Vec2 world) const {
 }
 
 Vec2 Node::toWorldSpace(Vec2 local) const {
-  const double sx = (static_cast<double>(local.x) - static_cast<double>(anchor_.x) * content_size_.width) * scale_x_;
-  const double sy = (static_cast<double>(local.y) - static_cast<double>(anchor_.y) * content_size_.height) * scale_y_;
+  const double sx =
+      (static_cast<double>(local.x) - static_cast<double>(anchor_.x) * content_size_.width) *
+      scale_x_;
+  const double sy =
+      (static_cast<double>(local.y) - static_cast<double>(anchor_.y) * content_size_.height) *
+      scale_y_;
   const Turn turn(rotation_);
   const Vec2 in_parent{static_cast<float>(sx * turn.c + sy * turn.s + position_.x),
                        static_cast<float>(-sx * turn.s + sy * turn.c + position_.y)};
@@ -155,7 +159,8 @@ void Node::runAction(std::unique_ptr<Action> action) {
   if (action) engine_->actions().add(this, std::move(action));
 }
 void Node::stopAllActions() { engine_->actions().removeAll(this); }
-void Node::stopActionByTag(int tag) { engine_->actions().removeByTag(this, tag); }
+void Node::stopActionByTag(int tag) { engine_->actions().removeByTag(this, tag, false); }
+void Node::stopActionsByTag(int tag) { engine_->actions().removeByTag(this, tag, true); }
 std::size_t Node::runningActionCount() const { return engine_->actions().count(this); }
 std::vector<std::string> Node::runningActionNames() const { return engine_->actions().names(this); }
 

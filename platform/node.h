@@ -81,7 +81,8 @@ class Node {
   // --- actions --------------------------------------------------------------
   void runAction(std::unique_ptr<Action> action);
   void stopAllActions();
-  void stopActionByTag(int tag);
+  void stopActionByTag(int tag);   // the first one started with the tag
+  void stopActionsByTag(int tag);  // every one with the tag
   std::size_t runningActionCount() const;
   std::vector<std::string> runningActionNames() const;
 
@@ -161,6 +162,17 @@ std::unique_ptr<T> create_layer() {
   }
   if (!layer->init()) return nullptr;
   return layer;
+}
+
+// A scene whose only child is a new layer of T; null when the layer could not
+// be made, so nobody replaces a screen with nothing.
+template <class T>
+std::unique_ptr<Scene> create_scene_with_layer(std::string name) {
+  std::unique_ptr<T> layer = T::create();
+  if (!layer) return nullptr;
+  auto scene = Scene::create(std::move(name));
+  scene->addChild(std::move(layer), 0);
+  return scene;
 }
 
 class Picture : public Node {

@@ -74,7 +74,8 @@ void EventDispatcher::touchBegan(Scene* scene, Touch& touch) {
 std::vector<TouchListener*> EventDispatcher::claimants(int touch_id) const {
   std::vector<TouchListener*> out;
   for (const auto& l : listeners_)
-    if (l->alive_ && std::find(l->claimed_.begin(), l->claimed_.end(), touch_id) != l->claimed_.end())
+    if (l->alive_ &&
+        std::find(l->claimed_.begin(), l->claimed_.end(), touch_id) != l->claimed_.end())
       out.push_back(l.get());
   return out;
 }

@@ -1,0 +1,11 @@
+#include "app/native_entry.h"
+
+#include <memory>
+
+#include "app/app_delegate.h"
+#include "platform/engine.h"
+
+extern "C" void gloamfest_native_init(void* /*env*/, void* /*activity*/) {
+  platform::system_log().write(platform::LogPriority::Debug, "main", __func__);
+  platform::set_running_application(std::make_unique<gloamfest::AppDelegate>());
+}
