@@ -54,7 +54,11 @@ class Displacement : public IntervalAction {
 
  private:
   Vec2 target_;
-  double start_x_ = 0, start_y_ = 0, previous_x_ = 0, previous_y_ = 0;
+  double start_x_ = 0, start_y_ = 0;
+  // Floats, exactly as the node holds them, so our own last step never reads as
+  // another action's move. (As doubles, GCC 12's vectorizer stored the unrounded
+  // sums here, and every move drifted off its target.)
+  float previous_x_ = 0, previous_y_ = 0;
 };
 
 class MoveTo final : public Displacement {
@@ -189,6 +193,9 @@ class Sequence final : public Action {
  public:
   explicit Sequence(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {}
   const char* name() const override { return "sequence"; }
+  void begin(Node& target) override {
+    if (index_ < steps_.size() && steps_[index_]) steps_[index_]->begin(target);
+  }
   bool step(Node& target, double& dt) override {
     while (index_ < steps_.size()) {
       if (!steps_[index_] || steps_[index_]->step(target, dt)) {
@@ -216,6 +223,10 @@ class Parallel final : public Action {
   explicit Parallel(std::vector<ActionPtr> actions)
       : actions_(std::move(actions)), done_(actions_.size(), false) {}
   const char* name() const override { return "parallel"; }
+  void begin(Node& target) override {
+    for (std::size_t i = 0; i < actions_.size(); ++i)
+      if (!done_[i] && actions_[i]) actions_[i]->begin(target);
+  }
   bool step(Node& target, double& dt) override {
     bool all = true;
     double leftover = dt;
@@ -247,14 +258,19 @@ class RepeatForever final : public Action {
  public:
   explicit RepeatForever(ActionPtr inner) : inner_(std::move(inner)) {}
   const char* name() const override { return "repeat-forever"; }
+  void begin(Node& target) override {
+    if (inner_) inner_->begin(target);
+  }
   bool step(Node& target, double& dt) override {
     if (!inner_) return true;
-    // A pass that takes no time repeats once a frame rather than forever.
+    // The next pass starts in the frame the last one ended, even with no time
+    // left over, so a repeated animation keeps an even beat. A pass that takes
+    // no time repeats once a frame rather than forever.
     for (int passes = 0; passes < 1000; ++passes) {
       const double before = dt;
       if (!inner_->step(target, dt)) break;
       inner_->reset();
-      if (dt <= kEpsilon || dt >= before) break;
+      if (dt >= before) break;
     }
     dt = 0;
     return false;
@@ -269,11 +285,14 @@ class RepeatForever final : public Action {
 
 }  // namespace
 
+void IntervalAction::begin(Node& target) {
+  if (started_) return;
+  started_ = true;
+  start(target);
+}
+
 bool IntervalAction::step(Node& target, double& dt) {
-  if (!started_) {
-    started_ = true;
-    start(target);
-  }
+  begin(target);
   elapsed_ += dt;
   if (elapsed_ + kEpsilon >= duration_) {
     update(target, 1.0);
@@ -346,6 +365,16 @@ void ActionManager::removeByTag(const Node* target, int tag, bool every) {
 void ActionManager::step(double dt) {
   stepping_ = true;
   const std::size_t n = entries_.size();  // actions started now wait for the next frame
+  // Everything started since the last step starts from the node as it stands
+  // now, before any of them moves it: so moves started together add up, and
+  // an absolute change started later does not begin from an earlier one's.
+  for (std::size_t i = 0; i < n; ++i) {
+    Entry& e = entries_[i];
+    if (e.alive && !e.begun && e.target->isRunning()) {
+      e.action->begin(*e.target);
+      e.begun = true;
+    }
+  }
   for (std::size_t i = 0; i < n; ++i) {
     Entry& e = entries_[i];
     if (!e.alive || !e.target->isRunning()) continue;

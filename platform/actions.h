@@ -22,6 +22,8 @@ class Action {
   // Advances by dt seconds. Returns true once finished; dt then holds the
   // time left over after the finish.
   virtual bool step(Node& target, double& dt) = 0;
+  // Takes the starting values from the node; step() does it too when needed.
+  virtual void begin(Node& target) = 0;
   // Back to the unstarted state, for repeats.
   virtual void reset() = 0;
   virtual const char* name() const = 0;
@@ -39,6 +41,7 @@ class IntervalAction : public Action {
  public:
   explicit IntervalAction(double duration) : duration_(duration < 0 ? 0 : duration) {}
   bool step(Node& target, double& dt) final;
+  void begin(Node& target) final;
   void reset() final { elapsed_ = 0, started_ = false; }
   double duration() const { return duration_; }
 
@@ -101,6 +104,7 @@ class ActionManager {
     Node* target;
     ActionPtr action;
     bool alive;
+    bool begun = false;
   };
   void compact();
   std::vector<Entry> entries_;

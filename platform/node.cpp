@@ -295,7 +295,11 @@ void ImageButton::setPressed(bool pressed) {
 }
 
 void ImageButton::activate() {
-  if (enabled_ && callback_) callback_();
+  if (!enabled_ || !callback_) return;
+  // Run a copy: a callback may release this button (say, by removing its row),
+  // and its own closure must outlive that.
+  const std::function<void()> callback = callback_;
+  callback();
 }
 
 void ImageButton::showPictures() {

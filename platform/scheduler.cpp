@@ -81,7 +81,8 @@ void Scheduler::step(double dt) {
     if (!t->alive) continue;
     t->elapsed = dt - d.at;
     if (!t->repeat) t->alive = false;
-    t->callback(static_cast<float>(t->interval));
+    // An every-frame timer's previous call was a frame ago.
+    t->callback(static_cast<float>(t->interval > kEpsilon ? t->interval : dt));
     if (t->alive && t->repeat) {
       const double next = d.at + t->interval;
       if (t->interval > kEpsilon && next <= dt + kEpsilon) {

@@ -287,6 +287,15 @@ void truncate_to(const fs::path& file, std::uintmax_t size) {
   fs::resize_file(file, size);
 }
 
+// Keeps the size and the first page, so only reading every page can tell.
+void scramble_after_first_page(const fs::path& file) {
+  make_store_with_values(file);
+  std::string bytes = read_bytes(file);
+  ASSERT_GT(bytes.size(), 4096u);
+  for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + 3);
+  write_bytes(file, bytes);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     SqliteSettings, UnreadableFile,
     ::testing::Values(
@@ -295,6 +304,8 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableCase{"CutInsideTheHeader", [](const fs::path& f) { truncate_to(f, 60); },
                        "database is damaged"},
         UnreadableCase{"CutAfterTheFirstPage", [](const fs::path& f) { truncate_to(f, 4096); },
+                       "database is damaged"},
+        UnreadableCase{"ScrambledAfterTheFirstPage", scramble_after_first_page,
                        "database is damaged"},
         UnreadableCase{"OtherProgramsDatabase",
                        [](const fs::path& f) {
