@@ -2,6 +2,7 @@
 
 #include "app/design_space.h"
 #include "app/game_state.h"
+#include "app/screen_support.h"
 #include "platform/engine.h"
 
 namespace gloamfest {
@@ -182,14 +183,7 @@ void Level_Scene::apply_panel_face(const Panel_Face& face) {
   place(Home_Button, face.Home);
 }
 
-void Level_Scene::listen_for_touches() {
-  auto listener = TouchListener::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-  listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-  listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-  event_dispatcher().addListenerWithSceneGraphPriority(std::move(listener), this);
-}
+void Level_Scene::listen_for_touches() { listen_to_touches(this); }
 
 // Object search, scoring, the clock and the panel buttons are not played yet:
 // a level built now stays in its opening state with object search locked.

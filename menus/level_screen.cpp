@@ -2,6 +2,7 @@
 
 #include "app/design_space.h"
 #include "app/game_state.h"
+#include "app/screen_support.h"
 #include "level/levels.h"
 #include "menus/main_screen.h"
 #include "platform/engine.h"
@@ -83,20 +84,10 @@ bool level_screen::init() {
 
 void level_screen::onEnter() {
   Layer::onEnter();
-  auto listener = TouchListener::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-  listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-  listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-  touch_listener = event_dispatcher().addListenerWithSceneGraphPriority(std::move(listener), this);
+  touch_listener = listen_to_touches(this);
 }
 
-void level_screen::Button_Pulse(Node* node) {
-  const float sum = Scale_X + Scale_Y;
-  const auto pressed = static_cast<float>(static_cast<double>(sum) * 1.2 / 2);
-  const float rest = sum / 2;
-  node->runAction(sequence(scale_to(0.1, pressed), scale_to(0.1, rest)));
-}
+void level_screen::Button_Pulse(Node* node) { menu_button_pulse(node, Scale_X, Scale_Y, 1.2, 0.1); }
 
 void level_screen::TapSound() {
   if (MUSIC != 1) return;
@@ -114,16 +105,20 @@ void level_screen::homethod() {
   if (MUSIC == 1) audio().playEffect("Button.mp3");
 }
 
+// Moves add up, so a page move that overlapped one still running would leave
+// the tile short of its place: stop its old move first. Only the tiles that get
+// a new move are stopped; the others finish the move they have, so none is
+// left standing half way.
 void level_screen::slide_tiles(int first_tile, int last_tile, float x) {
   for (int level = first_tile; level <= last_tile; ++level) {
+    Picture* tile = level_tiles[static_cast<std::size_t>(level - 1)];
+    tile->stopActionsByTag(PAGE_MOVE_TAG);
     auto move = move_to(PAGE_MOVE_SECONDS, at(x, TILE_Y));
     move->setTag(PAGE_MOVE_TAG);
-    level_tiles[static_cast<std::size_t>(level - 1)]->runAction(std::move(move));
+    tile->runAction(std::move(move));
   }
 }
 
-// Moves add up, so a page move that overlapped one still running would leave
-// tiles short of their places: stop the old moves first.
 void level_screen::next_page() {
   TapSound();
   Button_Pulse(next_btn);
@@ -133,7 +128,6 @@ void level_screen::next_page() {
     page_index = PAGE_COUNT - 1;
     return;
   }
-  for (Picture* tile : level_tiles) tile->stopActionsByTag(PAGE_MOVE_TAG);
   const int p = page_index;
   slide_tiles(2 * p - 1, 2 * p, PARKED_LEFT_X);
   slide_tiles(2 * p + 1, 2 * p + 1, LEFT_TILE_X);
@@ -149,7 +143,6 @@ void level_screen::previous_page() {
     page_index = 0;
     return;
   }
-  for (Picture* tile : level_tiles) tile->stopActionsByTag(PAGE_MOVE_TAG);
   const int p = page_index;
   slide_tiles(2 * p + 1, 2 * p + 1, LEFT_TILE_X);
   slide_tiles(2 * p + 2, 2 * p + 2, RIGHT_TILE_X);
@@ -164,8 +157,11 @@ void level_screen::open_level(int level) {
     return;
   }
   Picture* tile = level_tiles[static_cast<std::size_t>(level - 1)];
-  tile->runAction(tint_to(4.0, 250, 255, 100));
+  // Colours stop at 255, so on a white tile the tint-by alone changes nothing;
+  // started last it would hold the tile white for its whole second, the whole
+  // transition. Started first, it leaves the tint-to the last word each frame.
   tile->runAction(tint_by(1.0, 120, 210, 150));
+  tile->runAction(tint_to(4.0, 250, 255, 100));
   if (level == 1 && Get_Level_No < 1) Get_Level_No = 1;
   director().replaceScene(std::move(scene), door.transition, 1.0);
   TapSound();

@@ -2,6 +2,7 @@
 
 #include "app/design_space.h"
 #include "app/game_state.h"
+#include "app/screen_support.h"
 #include "menus/level_screen.h"
 #include "platform/engine.h"
 
@@ -39,12 +40,7 @@ bool MainScreen::init() {
   Scale_X = visible.width / DESIGN_WIDTH;
   Scale_Y = visible.height / DESIGN_HEIGHT;
 
-  auto listener = TouchListener::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-  listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-  listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-  event_dispatcher().addListenerWithSceneGraphPriority(std::move(listener), this);
+  listen_to_touches(this);
 
   Bg_Picture = addChild(Picture::create("mainscreen_bg.png"), 0);
   Bg_Picture->setScale(Scale_X, Scale_Y);
@@ -75,12 +71,7 @@ bool MainScreen::init() {
   return true;
 }
 
-void MainScreen::Button_Pulse(Node* node) {
-  const float sum = Scale_X + Scale_Y;
-  const auto pressed = static_cast<float>(static_cast<double>(sum) * 0.95 / 2);
-  const float rest = sum / 2;
-  node->runAction(sequence(scale_to(0.2, pressed), scale_to(0.2, rest)));
-}
+void MainScreen::Button_Pulse(Node* node) { menu_button_pulse(node, Scale_X, Scale_Y, 0.95, 0.2); }
 
 void MainScreen::toggle_sound() {
   Button_Pulse(sound_btn);
