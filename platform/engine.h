@@ -57,6 +57,9 @@ class Engine {
   void touchMoved(Touch& touch);
   void touchEnded(Touch& touch);
 
+  // Arrival order of nodes added to a parent, counted per engine.
+  std::uint64_t nextArrival() { return ++arrivals_; }
+
   // Detaches a node that is going away from its actions, timers and listeners.
   void forget(const Node* node);
 
@@ -69,6 +72,7 @@ class Engine {
   EventDispatcher events_;
   ContextAttributes context_;
   int failing_setups_ = 0;
+  std::uint64_t arrivals_ = 0;
   std::unique_ptr<Application> app_;
   Director director_;
 };

@@ -12,11 +12,6 @@
 namespace platform {
 
 namespace {
-std::uint64_t next_arrival() {
-  static std::uint64_t counter = 0;
-  return ++counter;
-}
-
 // Rotation is clockwise in degrees; work in double so a full turn lands back
 // on the exact box.
 struct Turn {
@@ -64,7 +59,7 @@ void Node::adopt(std::unique_ptr<Node> child, int depth) {
   if (!child || child->parent_) return;
   child->parent_ = this;
   child->depth_ = depth;
-  child->arrival_ = next_arrival();
+  child->arrival_ = engine_->nextArrival();
   Node* raw = child.get();
   insertSorted(std::move(child));
   if (running_) raw->onEnter();
