@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -98,6 +103,37 @@ TEST(Settings, MissingValuesGiveTheDefaultAndEveryWriteIsRecorded) {
                                  {"settings set-flag \"music\" true",
                                   "settings set-int \"level\" 3", "settings set-int \"level\" -4",
                                   "settings set-flag \"sound\" false", "settings flush"}));
+}
+
+// The device's settings file: what one run sets, the next run on that file
+// reads; a file that is no store is moved aside, reported, and defaults used.
+TEST(Settings, ASettingsFileKeepsValuesAcrossDeviceRunsAndAForeignOneIsMovedAside) {
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("gloamfest-device-settings-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "settings.sqlite";
+  auto run = [&] {
+    device::DeviceOptions o;
+    o.settings_file = file;
+    return std::make_unique<device::Device>(std::move(o));
+  };
+  run()->settings().setInt("GET_LEVEL_NO", 4);
+  EXPECT_EQ(run()->settings().getInt("GET_LEVEL_NO"), 4);
+
+  {
+    std::ofstream garbage(file, std::ios::binary | std::ios::trunc);
+    garbage << "not a settings store, just some bytes that were here before";
+  }
+  auto dev = run();
+  EXPECT_EQ(dev->settings().getInt("GET_LEVEL_NO"), 0);
+  ASSERT_EQ(dev->problems().size(), 1u);
+  EXPECT_THAT(dev->problems()[0], HasSubstr("moved it to"));
+  std::ifstream moved(dir / "settings.sqlite.unreadable");
+  std::string kept((std::istreambuf_iterator<char>(moved)), std::istreambuf_iterator<char>());
+  EXPECT_THAT(kept, HasSubstr("just some bytes"));
+  dev.reset();
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Dump, HoldsTheSceneWithEachNodesStateInDrawingOrder) {
