@@ -3,13 +3,13 @@
 // own settings file and fresh game-wide state.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "app/game_state.h"
 #include "app/native_entry.h"
