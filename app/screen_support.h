@@ -27,6 +27,16 @@ platform::TouchListener* listen_to_touches(Screen* screen) {
                                                                         screen);
 }
 
+// Pictures, texts and the menus' particle effects stand in the design space:
+// the node gets the screen's two factors as its scale, its place, its depth.
+template <class T>
+T* add_scaled(platform::Node& parent, std::unique_ptr<T> node, float scale_x, float scale_y,
+              platform::Vec2 position, int depth) {
+  node->setScale(scale_x, scale_y);
+  node->setPosition(position);
+  return parent.addChild(std::move(node), depth);
+}
+
 // The menus' press feedback: to `factor` times the mean of the two screen
 // factors and back to that mean, each step taking `seconds`. The pressed size
 // is worked out in double precision, as the menus always did.

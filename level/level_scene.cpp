@@ -28,9 +28,7 @@ Vec2 Level_Scene::at(float x, float y) const { return design_point(x, y, Scale_X
 
 template <class T>
 T* Level_Scene::add_scaled(std::unique_ptr<T> node, Vec2 position, int depth) {
-  node->setScale(Scale_X, Scale_Y);
-  node->setPosition(position);
-  return addChild(std::move(node), depth);
+  return gloamfest::add_scaled(*this, std::move(node), Scale_X, Scale_Y, position, depth);
 }
 
 bool Level_Scene::init() {

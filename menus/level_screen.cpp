@@ -52,10 +52,7 @@ std::unique_ptr<Scene> level_screen::createScene() {
 Vec2 level_screen::at(float x, float y) const { return design_point(x, y, Scale_X, Scale_Y); }
 
 Picture* level_screen::add_picture(const char* file, float x, float y) {
-  auto picture = Picture::create(file);
-  picture->setScale(Scale_X, Scale_Y);
-  picture->setPosition(at(x, y));
-  return addChild(std::move(picture), 0);
+  return add_scaled(*this, Picture::create(file), Scale_X, Scale_Y, at(x, y), 0);
 }
 
 bool level_screen::init() {

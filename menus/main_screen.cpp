@@ -28,9 +28,7 @@ Vec2 MainScreen::at(float x, float y) const { return design_point(x, y, Scale_X,
 
 template <class T>
 T* MainScreen::place(std::unique_ptr<T> node, float x, float y, int depth) {
-  node->setScale(Scale_X, Scale_Y);
-  node->setPosition(at(x, y));
-  return addChild(std::move(node), depth);
+  return add_scaled(*this, std::move(node), Scale_X, Scale_Y, at(x, y), depth);
 }
 
 bool MainScreen::init() {
@@ -42,9 +40,9 @@ bool MainScreen::init() {
 
   listen_to_touches(this);
 
-  Bg_Picture = addChild(Picture::create("mainscreen_bg.png"), 0);
-  Bg_Picture->setScale(Scale_X, Scale_Y);
-  Bg_Picture->setPosition(visible.width / 2, visible.height / 2);
+  // The background is centred in screen points, not placed in design units.
+  Bg_Picture = add_scaled(*this, Picture::create("mainscreen_bg.png"), Scale_X, Scale_Y,
+                          {visible.width / 2, visible.height / 2}, 0);
   play_btn = place(Picture::create("mainscreen_play_btn.png"), 520, 256, 0);
   title_picture = place(Picture::create("gloamfest.png"), 301, 557, 0);
   title_particles = place(Particles::create("mainscreen_text_1.plist"), 301, 557, 0);
