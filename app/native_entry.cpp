@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "app/app_delegate.h"
+#include "app/game_application.h"
 #include "platform/engine.h"
 
 extern "C" void gloamfest_native_init(void* /*env*/, void* /*activity*/) {
-  platform::system_log().write(platform::LogPriority::Debug, "main", __func__);
-  platform::set_running_application(std::make_unique<gloamfest::AppDelegate>());
+  platform::system_log().write(platform::LogPriority::kDebug, "main", __func__);
+  platform::set_running_application(std::make_unique<gloamfest::GameApplication>());
 }

@@ -1,89 +1,90 @@
 #include "backends/recording.h"
 
-#include <cstdio>
+#include "platform/engine.h"
 
 namespace backends {
 
+using platform::format;
+
 namespace {
-std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
-std::string decimal(float v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.1f", static_cast<double>(v));
-  return buf;
-}
+std::string in_quotes(std::string_view text) { return '"' + std::string(text) + '"'; }
 }  // namespace
 
-void RecordingAudio::playBackgroundMusic(std::string_view file, bool loop) {
-  music_ = std::string(file);
-  paused_ = false;
-  recorder_.call("music play " + quoted(file) + (loop ? " loop" : ""));
+void Recorder::play_music(std::string_view file, bool loop) {
+  on_call_("music play " + in_quotes(file) + (loop ? " loop" : ""));
+  audio_.play_music(file, loop);
 }
-void RecordingAudio::pauseBackgroundMusic() {
-  paused_ = true;
-  recorder_.call("music pause");
+void Recorder::pause_music() {
+  on_call_("music pause");
+  audio_.pause_music();
 }
-void RecordingAudio::resumeBackgroundMusic() {
-  paused_ = false;
-  recorder_.call("music resume");
+void Recorder::resume_music() {
+  on_call_("music resume");
+  audio_.resume_music();
 }
-void RecordingAudio::setBackgroundMusicVolume(float volume) {
-  volume_ = volume;
-  recorder_.call("music volume " + decimal(volume));
+void Recorder::set_music_volume(float volume) {
+  on_call_(format("music volume %.1f", volume));
+  audio_.set_music_volume(volume);
 }
-unsigned RecordingAudio::playEffect(std::string_view file, bool loop, float, float, float) {
-  recorder_.call("effect play " + quoted(file) + (loop ? " loop" : ""));
-  return next_effect_++;
+void Recorder::play_effect(std::string_view file) {
+  on_call_("effect play " + in_quotes(file));
+  audio_.play_effect(file);
 }
-void RecordingAudio::stopAllEffects() { recorder_.call("effect stop-all"); }
-
-void RecordingAds::showBanner(int position) {
-  recorder_.call("ads banner " + std::to_string(position));
-}
-void RecordingAds::showFullScreen() { recorder_.call("ads full-screen"); }
-
-void RecordingDebugLog::write(std::string_view line) { recorder_.log(std::string(line)); }
-
-void RecordingSystemLog::write(platform::LogPriority priority, std::string_view tag,
-                               std::string_view text) {
-  static constexpr const char* kLetters = "??VDIWE";
-  const auto p = static_cast<int>(priority);
-  const char letter = p >= 0 && p <= 6 ? kLetters[p] : '?';
-  recorder_.call(std::string("system-log ") + letter + " " + std::string(tag) + " " +
-                 std::string(text));
+void Recorder::stop_all_effects() {
+  on_call_("effect stop-all");
+  audio_.stop_all_effects();
 }
 
-bool MemorySettings::getBool(std::string_view key, bool fallback) {
-  auto it = values_.find(key);
-  return it == values_.end() ? fallback : it->second != 0;
+bool Recorder::get_flag(std::string_view key, bool fallback) {
+  return settings_.get_flag(key, fallback);
 }
-void MemorySettings::setBool(std::string_view key, bool value) {
-  values_.insert_or_assign(std::string(key), value ? 1 : 0);
+void Recorder::set_flag(std::string_view key, bool value) {
+  on_call_("settings set-flag " + in_quotes(key) + (value ? " true" : " false"));
+  settings_.set_flag(key, value);
 }
-int MemorySettings::getInt(std::string_view key, int fallback) {
-  auto it = values_.find(key);
-  return it == values_.end() ? fallback : it->second;
+int Recorder::get_int(std::string_view key, int fallback) {
+  return settings_.get_int(key, fallback);
 }
-void MemorySettings::setInt(std::string_view key, int value) {
-  values_.insert_or_assign(std::string(key), value);
+void Recorder::set_int(std::string_view key, int value) {
+  on_call_("settings set-int " + in_quotes(key) + " " + std::to_string(value));
+  settings_.set_int(key, value);
+}
+void Recorder::flush() {
+  on_call_("settings flush");
+  settings_.flush();
 }
 
-bool RecordingSettings::getBool(std::string_view key, bool fallback) {
-  return inner_->getBool(key, fallback);
+void Recorder::write(std::string_view line) { on_log_(line); }
+void Recorder::write(platform::LogPriority priority, std::string_view tag, std::string_view text) {
+  constexpr std::string_view kLetters = "VDIWE";
+  on_call_(format("system-log %c ", kLetters[static_cast<int>(priority)]) + std::string(tag) + " " +
+           std::string(text));
 }
-void RecordingSettings::setBool(std::string_view key, bool value) {
-  recorder_.call("settings set-flag " + quoted(key) + (value ? " true" : " false"));
-  inner_->setBool(key, value);
+
+void Recorder::show_banner(int position) { on_call_(format("ads banner %d", position)); }
+void Recorder::show_full_screen() { on_call_("ads full-screen"); }
+
+void Recorder::set_context_attributes(const platform::ContextAttributes& a) {
+  on_call_(format("context-attributes %d %d %d %d %d %d", a.red, a.green, a.blue, a.alpha, a.depth,
+                  a.stencil));
 }
-int RecordingSettings::getInt(std::string_view key, int fallback) {
-  return inner_->getInt(key, fallback);
+void Recorder::open_render_view(std::string_view name) {
+  on_call_("render-view create " + in_quotes(name));
+  on_call_("render-view set " + in_quotes(name));
 }
-void RecordingSettings::setInt(std::string_view key, int value) {
-  recorder_.call("settings set-int " + quoted(key) + " " + std::to_string(value));
-  inner_->setInt(key, value);
+void Recorder::set_display_stats(bool on) {
+  on_call_(on ? "display-stats on" : "display-stats off");
 }
-void RecordingSettings::flush() {
-  recorder_.call("settings flush");
-  inner_->flush();
+void Recorder::on_frame_loop(bool running) {
+  on_call_(running ? "frame-loop start" : "frame-loop stop");
+}
+void Recorder::on_first_scene(std::string_view name) { on_call_("scene run " + std::string(name)); }
+void Recorder::on_replace_scene(std::string_view name, platform::TransitionKind kind,
+                                double seconds) {
+  std::string line = "scene replace " + std::string(name);
+  if (kind != platform::TransitionKind::kNone)
+    line += format(" %s %.1f", platform::transition_name(kind), seconds);
+  on_call_(line);
 }
 
 }  // namespace backends

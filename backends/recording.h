@@ -1,94 +1,64 @@
 #pragma once
-// Backends that report every platform call to the recorder, so tests and the
-// trace can see what the game asked for.
+// Puts every call that the game makes on the platform into words, for the trace, and passes sound
+// and settings on to the real backends. It keeps nothing: whoever wants a history keeps the lines.
 
-#include <map>
-#include <memory>
 #include <string>
 
-#include "platform/recorder.h"
 #include "platform/services.h"
 
 namespace backends {
 
-class RecordingAudio final : public platform::AudioEngine {
- public:
-  explicit RecordingAudio(platform::Recorder& r) : recorder_(r) {}
-  void playBackgroundMusic(std::string_view file, bool loop) override;
-  void pauseBackgroundMusic() override;
-  void resumeBackgroundMusic() override;
-  void setBackgroundMusicVolume(float volume) override;
-  unsigned playEffect(std::string_view file, bool loop, float pitch, float pan,
-                      float gain) override;
-  void stopAllEffects() override;
+// What sets a platform call apart from a debug-log line in the program's output.
+inline constexpr const char* kTraceMark = "» ";
 
-  float musicVolume() const { return volume_; }
-  bool musicPaused() const { return paused_; }
-  const std::string& music() const { return music_; }
+class Recorder final : platform::AudioEngine,
+                       platform::SettingsStore,
+                       platform::DebugLog,
+                       platform::SystemLog,
+                       platform::AdsBridge,
+                       platform::Display {
+ public:
+  Recorder(platform::AudioEngine& audio, platform::SettingsStore& settings,
+           platform::LineSink on_log, platform::LineSink on_call)
+      : audio_(audio),
+        settings_(settings),
+        on_log_(std::move(on_log)),
+        on_call_(std::move(on_call)) {}
+
+  platform::Services services() { return {*this, *this, *this, *this, *this, *this}; }
 
  private:
-  platform::Recorder& recorder_;
-  std::string music_;
-  float volume_ = 1.0f;
-  bool paused_ = false;
-  unsigned next_effect_ = 1;
-};
+  void play_music(std::string_view file, bool loop) override;
+  void pause_music() override;
+  void resume_music() override;
+  void set_music_volume(float volume) override;
+  void play_effect(std::string_view file) override;
+  void stop_all_effects() override;
 
-class RecordingAds final : public platform::AdsBridge {
- public:
-  explicit RecordingAds(platform::Recorder& r) : recorder_(r) {}
-  void showBanner(int position) override;
-  void showFullScreen() override;
-
- private:
-  platform::Recorder& recorder_;
-};
-
-class RecordingDebugLog final : public platform::DebugLog {
- public:
-  explicit RecordingDebugLog(platform::Recorder& r) : recorder_(r) {}
-  void write(std::string_view line) override;
-
- private:
-  platform::Recorder& recorder_;
-};
-
-class RecordingSystemLog final : public platform::SystemLog {
- public:
-  explicit RecordingSystemLog(platform::Recorder& r) : recorder_(r) {}
-  void write(platform::LogPriority priority, std::string_view tag, std::string_view text) override;
-
- private:
-  platform::Recorder& recorder_;
-};
-
-// Keeps values for the run only.
-class MemorySettings final : public platform::SettingsStore {
- public:
-  bool getBool(std::string_view key, bool fallback) override;
-  void setBool(std::string_view key, bool value) override;
-  int getInt(std::string_view key, int fallback) override;
-  void setInt(std::string_view key, int value) override;
-  void flush() override {}
-
- private:
-  std::map<std::string, int, std::less<>> values_;
-};
-
-// Reports writes and flushes, then hands everything to the store beneath.
-class RecordingSettings final : public platform::SettingsStore {
- public:
-  RecordingSettings(std::unique_ptr<platform::SettingsStore> inner, platform::Recorder& r)
-      : inner_(std::move(inner)), recorder_(r) {}
-  bool getBool(std::string_view key, bool fallback) override;
-  void setBool(std::string_view key, bool value) override;
-  int getInt(std::string_view key, int fallback) override;
-  void setInt(std::string_view key, int value) override;
+  bool get_flag(std::string_view key, bool fallback) override;
+  void set_flag(std::string_view key, bool value) override;
+  int get_int(std::string_view key, int fallback) override;
+  void set_int(std::string_view key, int value) override;
   void flush() override;
 
- private:
-  std::unique_ptr<platform::SettingsStore> inner_;
-  platform::Recorder& recorder_;
+  void write(std::string_view line) override;
+  void write(platform::LogPriority priority, std::string_view tag, std::string_view text) override;
+
+  void show_banner(int position) override;
+  void show_full_screen() override;
+
+  void set_context_attributes(const platform::ContextAttributes& attributes) override;
+  void open_render_view(std::string_view name) override;
+  void set_display_stats(bool on) override;
+  void on_frame_loop(bool running) override;
+  void on_first_scene(std::string_view name) override;
+  void on_replace_scene(std::string_view name, platform::TransitionKind kind,
+                        double seconds) override;
+
+  platform::AudioEngine& audio_;
+  platform::SettingsStore& settings_;
+  platform::LineSink on_log_;
+  platform::LineSink on_call_;
 };
 
 }  // namespace backends

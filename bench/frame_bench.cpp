@@ -1,5 +1,5 @@
-// One frame of a busy scene, and building and releasing one. Allocation in a
-// quiet frame is counted through a replaced global operator new.
+// The game without drawing: a frame of a busy level, and building and releasing one.
+// Allocation in a frame is counted through a replaced global operator new.
 
 #include <benchmark/benchmark.h>
 
@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <new>
 
-#include "device/device.h"
+#include "bench/game_rig.h"
 
 namespace {
 
-std::atomic<std::size_t> g_allocations{0};
+std::atomic<std::size_t> allocation_count{0};
 
 }  // namespace
 
@@ -19,7 +19,7 @@ std::atomic<std::size_t> g_allocations{0};
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  allocation_count.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
@@ -28,67 +28,30 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-using namespace platform;
+using bench::GameRig;
+using bench::kFlightFrames;
 
-// About 60 pictures, 30 running actions (moves, scales, rotations) and a few
-// timers, like a level in play.
-std::unique_ptr<Scene> busy_scene() {
-  auto scene = Scene::create("bench");
-  auto layer = std::make_unique<Layer>();
-  for (int i = 0; i < 60; ++i) {
-    std::string file = "Real_Object_lvl_1_";
-    file += std::to_string(i % 10 + 1);
-    file += ".png";
-    auto p = Picture::create(file);
-    p->setPosition(static_cast<float>(17 * i % 1024), static_cast<float>(13 * i % 768));
-    Picture* raw = layer->addChild(std::move(p), i % 3);
-    switch (i % 6) {
-      case 0:
-        raw->runAction(repeat_forever(sequence(move_to(2.0, {500, 300}), move_to(2.0, {10, 10}))));
-        break;
-      case 1:
-        raw->runAction(repeat_forever(sequence(scale_to(1.0, 1.5f), scale_to(1.0, 1.0f))));
-        break;
-      case 2: raw->runAction(repeat_forever(rotate_by(1.0, 360))); break;
-      default: break;
-    }
-  }
-  for (int t = 0; t < 4; ++t) {
-    std::string key = "tick";
-    key += std::to_string(t);
-    layer->schedule([](float) { benchmark::ClobberMemory(); }, 0.25 * (t + 1), key);
-  }
-  scene->addChild(std::move(layer));
-  return scene;
-}
-
-void BM_BusyFrame(benchmark::State& state) {
-  device::Device dev(device::DeviceOptions{});
-  dev.director().runWithScene(busy_scene());
-  dev.frames(2);
+// Target: under 2 us, and no allocation.
+void step_with_five_objects_in_flight(benchmark::State& state) {
+  GameRig rig;
   std::size_t allocations = 0;
-  for (auto _ : state) {
-    const std::size_t before = g_allocations.load(std::memory_order_relaxed);
-    dev.frame();
-    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+  while (state.KeepRunningBatch(kFlightFrames)) {
+    state.PauseTiming();
+    rig.send_five_flying(1);
+    state.ResumeTiming();
+    const std::size_t before = allocation_count;
+    rig.device.frames(kFlightFrames);
+    allocations += allocation_count - before;
   }
-  state.counters["allocations_per_frame"] =
-      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-  state.counters["nodes_drawn"] = static_cast<double>(dev.director().drawnNodes());
+  state.counters["allocations"] = static_cast<double>(allocations);
 }
-BENCHMARK(BM_BusyFrame);
+BENCHMARK(step_with_five_objects_in_flight);
 
-void BM_BuildAndReleaseScene(benchmark::State& state) {
-  device::Device dev(device::DeviceOptions{});
-  dev.director().runWithScene(Scene::create("empty"));
-  dev.frame();
-  for (auto _ : state) {
-    dev.director().replaceScene(busy_scene());
-    dev.frame();  // switches in the new scene and releases the old one
-  }
+// Target: under 100 us.
+void build_and_release_a_level(benchmark::State& state) {
+  GameRig rig;
+  for (auto _ : state) rig.open_level(1);
 }
-BENCHMARK(BM_BuildAndReleaseScene);
+BENCHMARK(build_and_release_a_level)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

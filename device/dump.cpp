@@ -1,75 +1,98 @@
-#include <cmath>
+#include "device/dump.h"
 
-#include "device/device.h"
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "platform/button.h"
 
 namespace device {
 
 namespace {
-double tidy(float v) {
-  // Six decimals keep the dump readable without hiding real differences.
-  return std::round(static_cast<double>(v) * 1e6) / 1e6;
-}
-nlohmann::json pair(platform::Vec2 v) { return {tidy(v.x), tidy(v.y)}; }
-}  // namespace
 
-nlohmann::json dump_node(const platform::Node& node) {
-  using platform::NodeKind;
+using platform::NodeKind;
+
+// Six decimals keep the dump readable without hiding real differences.
+double tidy(double v) { return std::round(v * 1e6) / 1e6; }
+
+const char* kind_name(NodeKind kind) {
+  switch (kind) {
+    case NodeKind::kNode: break;
+    case NodeKind::kScene: return "scene";
+    case NodeKind::kLayer: return "layer";
+    case NodeKind::kPicture: return "picture";
+    case NodeKind::kText: return "text";
+    case NodeKind::kButtonRow: return "button row";
+    case NodeKind::kImageButton: return "image button";
+    case NodeKind::kParticles: return "particles";
+  }
+  return "node";
+}
+
+// What only a node of this kind has.
+nlohmann::json dump_content(const platform::Node& node) {
   nlohmann::json j;
-  j["kind"] = platform::kind_name(node.kind());
   switch (node.kind()) {
-    case NodeKind::Scene: j["name"] = static_cast<const platform::Scene&>(node).name(); break;
-    case NodeKind::Picture: j["file"] = static_cast<const platform::Picture&>(node).file(); break;
-    case NodeKind::Particles:
+    case NodeKind::kScene: j["name"] = static_cast<const platform::Scene&>(node).name(); break;
+    case NodeKind::kPicture: j["file"] = static_cast<const platform::Picture&>(node).file(); break;
+    case NodeKind::kParticles:
       j["file"] = static_cast<const platform::Particles&>(node).file();
       break;
-    case NodeKind::Text: {
+    case NodeKind::kText: {
       const auto& t = static_cast<const platform::Text&>(node);
       j["text"] = t.text();
-      j["font"] = t.fontFile();
-      j["font_size"] = tidy(t.fontSize());
+      j["font"] = t.font_file();
+      j["font_size"] = tidy(t.font_size());
       break;
     }
-    case NodeKind::ImageButton: {
+    case NodeKind::kImageButton: {
       const auto& b = static_cast<const platform::ImageButton&>(node);
-      j["file"] = b.normalPicture() ? b.normalPicture()->file() : "";
-      j["pressed_file"] = b.pressedPicture() ? b.pressedPicture()->file() : "";
-      j["enabled"] = b.isEnabled();
-      j["pressed"] = b.isPressed();
+      j["file"] = b.normal_picture()->file();
+      j["pressed_file"] = b.pressed_picture()->file();
+      j["enabled"] = b.is_enabled();
+      j["pressed"] = b.is_pressed();
       break;
     }
     default: break;
   }
-  j["position"] = pair(node.position());
-  j["scale"] = {tidy(node.scaleX()), tidy(node.scaleY())};
+  return j;
+}
+
+nlohmann::json dump_node(const platform::Node& node) {
+  nlohmann::json j = dump_content(node);
+  j["kind"] = kind_name(node.kind());
+  j["position"] = {tidy(node.position().x), tidy(node.position().y)};
+  j["scale"] = {tidy(node.scale_x()), tidy(node.scale_y())};
   j["rotation"] = tidy(node.rotation());
   j["opacity"] = node.opacity();
   j["color"] = {node.color().r, node.color().g, node.color().b};
-  j["visible"] = node.isVisible();
-  j["depth"] = node.localZOrder();
+  j["visible"] = node.is_visible();
+  j["depth"] = node.depth();
   j["arrival"] = node.arrival();
-  const platform::Rect box = node.boundingBox();
+  const platform::Rect box = node.bounding_box();
   j["box"] = {tidy(box.x), tidy(box.y), tidy(box.width), tidy(box.height)};
-  j["actions"] = node.runningActionNames();
-  j["timers"] = node.timerNames();
+  j["actions"] = node.action_names();
+  j["timers"] = node.timer_names();
   j["children"] = nlohmann::json::array();
   for (const auto& child : node.children()) j["children"].push_back(dump_node(*child));
   return j;
 }
 
-nlohmann::json Device::dump() const {
-  const platform::Director& d = engine_->director();
+}  // namespace
+
+std::string dump(Device& device) {
+  const platform::Director& d = device.director();
   nlohmann::json j;
-  j["time"] = std::round(now_ * 1e6) / 1e6;
-  j["frame"] = d.frameCount();
-  j["visible_size"] = {d.visibleSize().width, d.visibleSize().height};
-  j["scene"] = d.runningScene() ? dump_node(*d.runningScene()) : nlohmann::json();
-  if (d.inTransition()) {
-    j["transition"] = {{"kind", platform::transition_name(d.transitionKind())},
-                       {"duration", d.transitionDuration()},
-                       {"elapsed", std::round(d.transitionElapsed() * 1e6) / 1e6},
-                       {"outgoing", dump_node(*d.outgoingScene())}};
+  j["time"] = tidy(device.now());
+  j["frame"] = d.frame_count();
+  j["visible_size"] = {d.visible_size().width, d.visible_size().height};
+  j["scene"] = d.running_scene() ? dump_node(*d.running_scene()) : nlohmann::json();
+  if (d.in_transition()) {
+    j["transition"] = {{"kind", platform::transition_name(d.transition().kind)},
+                       {"duration", d.transition().duration},
+                       {"elapsed", tidy(d.transition().elapsed)},
+                       {"outgoing", dump_node(*d.outgoing_scene())}};
   }
-  return j;
+  return j.dump(1);
 }
 
 }  // namespace device

@@ -4,68 +4,36 @@
 
 #include <optional>
 
-#include "level/content/level_content.h"
+#include "app/screen.h"
 
 namespace gloamfest {
 
-struct Panel_Face {
-  const char* Name;
-  bool Bg_Visible;
-  const char* Title_File;  // null: the title keeps its picture
-  // Design positions; empty: the picture stays where an earlier face left it.
-  std::optional<Design_Point> Title, Resume, Next, Refresh, Home;
+// What a face leaves out stays as an earlier face left it.
+struct PanelFace {
+  bool shown = true;
+  const char* title_file = nullptr;
+  std::optional<DesignPoint> title = {}, resume = {}, next = {}, refresh = {}, home = {};
 };
 
-inline constexpr Design_Point PANEL_BG_POS{512, 384};
-
+// The panel's buttons are never hidden: off the screen, at x 1512, no touch reaches them.
 namespace Game_Panel {
 
-inline constexpr Panel_Face As_Built{"as built",
-                                     false,
-                                     "Game-Pause_tx.png",
-                                     Design_Point{1526, 484},
-                                     Design_Point{1512, 403},
-                                     Design_Point{1512, 403},
-                                     Design_Point{1512, 315},
-                                     Design_Point{1512, 230}};
-inline constexpr Panel_Face Pause_Face{"pause",
-                                       true,
-                                       "Game-Pause_tx.png",
-                                       Design_Point{526, 484},
-                                       Design_Point{512, 403},
-                                       std::nullopt,
-                                       Design_Point{512, 315},
-                                       Design_Point{512, 230}};
-inline constexpr Panel_Face Parked_Again{"parked again",
-                                         false,
-                                         nullptr,
-                                         Design_Point{1526, 484},
-                                         Design_Point{1512, 403},
-                                         std::nullopt,
-                                         Design_Point{1512, 315},
-                                         Design_Point{1512, 230}};
-inline constexpr Panel_Face Game_Over_Face{
-    "game over",  true,         "Game_Over_txt.png",    Design_Point{526, 484},
-    std::nullopt, std::nullopt, Design_Point{512, 370}, Design_Point{512, 270}};
-inline constexpr Panel_Face Time_Out_Face{
-    "time out",   true,         "timeout_txt.png",      Design_Point{526, 484},
-    std::nullopt, std::nullopt, Design_Point{512, 370}, Design_Point{512, 270}};
-inline constexpr Panel_Face Completion_Face{"completion",
-                                            true,
-                                            "Level_Complete_txt.png",
-                                            Design_Point{526, 484},
-                                            std::nullopt,
-                                            Design_Point{512, 403},
-                                            Design_Point{512, 315},
-                                            Design_Point{512, 230}};
+// clang-format off
+inline constexpr PanelFace kAsBuilt{.shown = false, .title_file = "Game-Pause_tx.png",
+    .title = {{1526, 484}}, .resume = {{1512, 403}}, .next = {{1512, 403}},
+    .refresh = {{1512, 315}}, .home = {{1512, 230}}};
+inline constexpr PanelFace kParkedAgain{.shown = false,
+    .title = {{1526, 484}}, .resume = {{1512, 403}}, .refresh = {{1512, 315}}, .home = {{1512, 230}}};
+inline constexpr PanelFace kPause{.title_file = "Game-Pause_tx.png",
+    .title = {{526, 484}}, .resume = {{512, 403}}, .refresh = {{512, 315}}, .home = {{512, 230}}};
+inline constexpr PanelFace kGameOver{.title_file = "Game_Over_txt.png",
+    .title = {{526, 484}}, .refresh = {{512, 370}}, .home = {{512, 270}}};
+inline constexpr PanelFace kTimeOut{.title_file = "timeout_txt.png",
+    .title = {{526, 484}}, .refresh = {{512, 370}}, .home = {{512, 270}}};
+inline constexpr PanelFace kCompletion{.title_file = "Level_Complete_txt.png",
+    .title = {{526, 484}}, .next = {{512, 403}}, .refresh = {{512, 315}}, .home = {{512, 230}}};
+// clang-format on
 
 }  // namespace Game_Panel
-
-// The panel's pictures, in the order they are made and drawn.
-inline constexpr const char* PANEL_BG_FILE = "bg_panel.png";
-inline constexpr const char* RESUME_FILE = "Resume_panal_btn.png";
-inline constexpr const char* NEXT_LEVEL_FILE = "nxt_lvl_btn.png";
-inline constexpr const char* REFRESH_FILE = "panal_refresh_btn.png";
-inline constexpr const char* HOME_FILE = "Home_panal_btn.png";
 
 }  // namespace gloamfest

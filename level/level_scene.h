@@ -1,59 +1,53 @@
 #pragma once
-// The level scene that all ten levels share: one layer holding everything a
-// level shows and everything its operations keep between two engine calls.
+// The level scene that all ten levels share: one layer holding everything a level shows and
+// everything it keeps between two engine calls. No variable holds the level's state; the touch
+// lock, the timers, the four buttons and the panel's face carry it between them.
 
 #include <array>
-#include <memory>
 
+#include "app/screen.h"
 #include "level/content/level_content.h"
+#include "level/content/level_rules.h"
 #include "level/game_panel.h"
-#include "level/level_rules.h"
-#include "platform/node.h"
-#include "platform/touch.h"
+#include "platform/button.h"
 
 namespace gloamfest {
 
 inline constexpr int OBJECT_COUNT = 10;
+// Objects i and i + kWaveSize share strip slot i; finding the first brings in the second.
+inline constexpr int kWaveSize = 5;
 inline constexpr int TIME_LIMIT = 60;
 inline constexpr double START_DELAY = 1.0;
 inline constexpr int FOUND_MARK = 123;
-inline constexpr float PANEL_GUARD_Y = 135;
-// Design x of the five strip slots; objects i and i + 5 share slot i.
-inline constexpr std::array<float, 6> PANEL_SLOT_X{0, 334, 428, 528, 622, 719};
+inline constexpr const char* kFontFile = "COASBL_.TTF";
 
-class Level_Scene : public platform::Layer {
+// What lies over what on a level's layer.
+enum LevelDepth {
+  kBackdropDepth = 0,
+  kHiddenObjectDepth = 1,
+  kBarDepth = 2,
+  kBarTextDepth = 3,
+  kHintMarkerDepth = 5,
+  kEffectDepth = 10,
+  kFoundObjectDepth = 12,
+  kPanelDepth = 20,
+  kFindPopupDepth = 25,
+};
+
+class LevelScene : public Screen {
  public:
-  Level_Scene(const Level_Content& content, const Level_Rules& rules);
+  explicit LevelScene(int level) : content_(level_content(level)), rules_(level_rules(level)) {}
 
-  bool init() override;
-  virtual bool onTouchBegan(platform::Touch* touch, platform::Event* event);
-  virtual void onTouchMoved(platform::Touch* touch, platform::Event* event);
-  virtual void onTouchEnded(platform::Touch* touch, platform::Event* event);
+  bool build() override;
 
-  void touch_screen(float elapsed);
-  void Show_time(float elapsed);
-  void pause_button_Click();
-  void Hint_button_Click();
-  void level_button_Click();
-  void sound_button_Click();
-  void Set_All_Real_Object_Touch_Action();
-  void Touch_Right_Object_Plist();
-  void Show_isScore(platform::Touch* touch);
-  void Show_isNagative_Score(platform::Touch* touch);
-  void level_Complete(float elapsed);
-  void Show_isHint();
+  // Indexed by object number; entry 0 is unused.
+  template <class T>
+  using PerObject = std::array<T, OBJECT_COUNT + 1>;
 
-  const Level_Content& content() const { return content_; }
-  const Level_Rules& rules() const { return rules_; }
-  void apply_panel_face(const Panel_Face& face);
-
-  // Per-object arrays are indexed by object number 1 to 10; entry 0 is unused.
-  float Scale_X = 0;
-  float Scale_Y = 0;
   platform::Picture* Bg_Picture = nullptr;
   platform::Picture* Decoration_Picture = nullptr;
   platform::Picture* Bottom_Panel = nullptr;
-  std::array<int, 11> is_Object_Found{};
+  PerObject<int> is_Object_Found{};
   platform::ImageButton* pause_button = nullptr;
   platform::ImageButton* Hint_button = nullptr;
   platform::ImageButton* sound_button = nullptr;
@@ -62,20 +56,20 @@ class Level_Scene : public platform::Layer {
   platform::ButtonRow* Right_Button_Bar = nullptr;
   platform::Picture* Score_Icon = nullptr;
   platform::Picture* Time_Icon = nullptr;
-  std::array<platform::Vec2, 11> Object_Start_Pos{};
-  std::array<platform::Vec2, 11> Object_Panel_Pos{};
-  std::array<platform::Vec2, 11> Object_Exit_Pos{};
-  std::array<platform::Picture*, 11> Panel_Object{};
-  std::array<platform::Picture*, 11> Real_Object{};
+  PerObject<platform::Vec2> Object_Start_Pos{};
+  PerObject<platform::Vec2> Object_Panel_Pos{};
+  PerObject<platform::Vec2> Object_Exit_Pos{};
+  PerObject<platform::Picture*> Panel_Object{};
+  PerObject<platform::Picture*> Real_Object{};
   platform::Particles* Level_Particle = nullptr;
   platform::Particles* Found_Particle = nullptr;
   int Time_Left = 0;
-  std::array<int, 11> is_Touch_Object{};
-  std::array<int, 11> Object_Found_Mark{};
+  PerObject<int> is_Touch_Object{};
+  PerObject<int> Object_Found_Mark{};
   int Right_Count = 0;
   int is_Right_Touch = 0;
   int Hint_Count = 0;
-  std::array<bool, 6> is_Next_Object_Active{};
+  std::array<bool, kWaveSize + 1> is_Next_Object_Active{};
   platform::Text* Plus_Score_Popup = nullptr;
   platform::Text* Score_Display = nullptr;
   platform::Text* Time_Display = nullptr;
@@ -90,23 +84,61 @@ class Level_Scene : public platform::Layer {
   bool is_Touch_Lock = false;
 
  private:
-  platform::Vec2 at(float x, float y) const;
-  platform::Vec2 at(Design_Point p) const { return at(p.x, p.y); }
-  template <class T>
-  T* add_scaled(std::unique_ptr<T> node, platform::Vec2 position, int depth);
-  void reset_start_values();
-  void build_backdrop(platform::Size visible);
+  // build.cpp
+  void build_backdrop();
   void build_buttons();
   void build_top_bar();
-  void build_point_tables();
   void build_strip();
   void build_hidden_objects();
-  void build_hint_display();
   void build_game_panel();
-  void listen_for_touches();
+
+  // search.cpp
+  bool on_touch_began(const platform::Touch& touch) override;
+  void on_touch_moved(const platform::Touch& touch) override;
+  void search(const platform::Touch& touch);
+  bool try_find(int object, const platform::Touch& touch);
+  int touched_object() const;
+  void Set_All_Real_Object_Touch_Action();
+  void fly_to_strip(int object);
+  void Touch_Right_Object_Plist();
+
+  // scoring.cpp
+  void Show_isScore(const platform::Touch& touch);
+  void Show_isNagative_Score(const platform::Touch& touch);
+  platform::Text* float_popup(const char* text, platform::Color color, platform::Vec2 from,
+                              int depth);
+  void add_to_score(int points);
+  void store_level_reached();
+
+  // panel.cpp
+  void apply_panel_face(const PanelFace& face);
+  void enable_buttons(bool enabled);
+  void show_panel(const PanelFace& face);
+  void serve_panel_buttons(const platform::Touch& touch);
+  void resume();
+
+  // flow.cpp
+  void touch_screen(float elapsed);
+  void start_play();
+  void stop_play();
+  void Show_time(float elapsed);
+  void level_Complete(float elapsed);
+  void leave_for(platform::SceneFactory create_target);
+  void Button_Pulse(platform::Node* button);
+  void press(platform::Node* button);
+  void pause_button_Click();
+  void level_button_Click();
+  void sound_button_Click();
+
+  // hints.cpp
+  void Hint_button_Click();
+  void Show_isHint();
+
+  int& score() const { return *content_.Score_Global; }
+  int& hints() const { return *content_.Hints_Global; }
 
   const Level_Content& content_;
-  const Level_Rules& rules_;
+  const LevelRules& rules_;
 };
 
 }  // namespace gloamfest

@@ -1,47 +1,40 @@
 #pragma once
+// The level-select screen: ten tiles, two to a page. A tile's opacity says whether it is open.
+
 #include <array>
 #include <memory>
 
-#include "platform/node.h"
-#include "platform/touch.h"
+#include "app/game_state.h"
+#include "app/screen.h"
 
 namespace gloamfest {
 
-class level_screen : public platform::Layer {
+class level_screen : public Screen {
  public:
   static std::unique_ptr<level_screen> create();
   static std::unique_ptr<platform::Scene> createScene();
 
-  void onEnter() override;
-  bool init() override;
-  virtual bool onTouchBegan(platform::Touch* touch, platform::Event* event);
-  virtual void onTouchMoved(platform::Touch* touch, platform::Event* event);
-  virtual void onTouchEnded(platform::Touch* touch, platform::Event* event);
-  void homethod();
-  void TapSound();
-
-  static constexpr int PAGE_COUNT = 5;
-  static constexpr std::uint8_t OPEN_OPACITY = 255;
-  static constexpr std::uint8_t LOCKED_OPACITY = 200;
+  void on_enter() override;
+  bool build() override;
 
   platform::Size visible_size;
-  float Scale_X = 0;
-  float Scale_Y = 0;
   platform::Picture* Bg_Picture = nullptr;
   platform::Picture* next_btn = nullptr;
   platform::Picture* previous_btn = nullptr;
-  std::array<platform::Picture*, 10> level_tiles{};  // level i at index i - 1
+  std::array<platform::Picture*, kLevelCount> level_tiles{};  // level i at index i - 1
   platform::Picture* home_btn = nullptr;
   int page_index = 0;
   platform::TouchListener* touch_listener = nullptr;
 
  private:
-  platform::Vec2 at(float x, float y) const;
-  platform::Picture* add_picture(const char* file, float x, float y);
+  bool on_touch_began(const platform::Touch& touch) override;
+  void on_touch_moved(const platform::Touch& touch) override;
+  void homethod();
+  void TapSound();
   void Button_Pulse(platform::Node* node);
-  void next_page();
-  void previous_page();
-  void slide_tiles(int first_tile, int last_tile, float x);
+  platform::Picture* tile(int level) const { return level_tiles[level - 1]; }
+  void turn_page(platform::Picture* button, int step);
+  void slide_page(int page, float left_tile_x, float right_tile_x);
   void open_level(int level);
 };
 

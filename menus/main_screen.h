@@ -1,23 +1,19 @@
 #pragma once
+// The first screen: the title, a few figures on the move, the play button and the sound toggle.
+
 #include <memory>
 
-#include "platform/node.h"
-#include "platform/touch.h"
+#include "app/screen.h"
 
 namespace gloamfest {
 
-class MainScreen : public platform::Layer {
+class MainScreen : public Screen {
  public:
   static std::unique_ptr<MainScreen> create();
   static std::unique_ptr<platform::Scene> createScene();
 
-  bool init() override;
-  virtual bool onTouchBegan(platform::Touch* touch, platform::Event* event);
-  virtual void onTouchMoved(platform::Touch* touch, platform::Event* event);
-  virtual void onTouchEnded(platform::Touch* touch, platform::Event* event);
+  bool build() override;
 
-  float Scale_X = 0;
-  float Scale_Y = 0;
   platform::Picture* Bg_Picture = nullptr;
   platform::Picture* title_picture = nullptr;
   platform::Picture* scene_picture = nullptr;
@@ -31,11 +27,9 @@ class MainScreen : public platform::Layer {
   platform::Particles* scene_particles = nullptr;
 
  private:
-  platform::Vec2 at(float x, float y) const;
-  template <class T>
-  T* place(std::unique_ptr<T> node, float x, float y, int depth);
+  bool on_touch_began(const platform::Touch& touch) override;
+  void on_touch_ended(const platform::Touch& touch) override;
   void Button_Pulse(platform::Node* node);
-  void toggle_sound();
   void open_level_select();
 };
 

@@ -2,22 +2,47 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/assets.h"
 #include "platform/engine.h"
-#include "platform/node.h"
+#include "platform/frame_time.h"
+#include "platform/visuals.h"
 
 namespace platform {
 
 namespace {
 
-// Frame times are sums of 1/fps; this absorbs their rounding so a 1.0 s step
-// ends in frame 60 at 60 frames a second.
-constexpr double kEpsilon = 1e-6;
-
 std::uint8_t clamp_channel(double v) {
   return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
 }
+
+// An action of fixed duration that maps elapsed time onto 0..1.
+class IntervalAction : public Action {
+ public:
+  explicit IntervalAction(double duration) : duration_(std::max(duration, 0.0)) {}
+  void begin(Node& target) final {
+    if (!std::exchange(started_, true)) start(target);
+  }
+  bool step(Node& target, double& dt) final {
+    begin(target);
+    elapsed_ += dt;
+    const bool finished = elapsed_ + kTimeEpsilon >= duration_;
+    update(target, finished ? 1.0 : elapsed_ / duration_);
+    dt = std::max(0.0, elapsed_ - duration_);
+    return finished;
+  }
+  void reset() final { elapsed_ = 0, started_ = false; }
+
+ protected:
+  virtual void start(Node&) {}
+  virtual void update(Node& target, double t) = 0;
+
+ private:
+  double duration_;
+  double elapsed_ = 0;
+  bool started_ = false;
+};
 
 class Delay final : public IntervalAction {
  public:
@@ -41,18 +66,19 @@ class Displacement : public IntervalAction {
     dx_ = static_cast<double>(target_.x) - start_x_;
     dy_ = static_cast<double>(target_.y) - start_y_;
   }
-  void place(Node& node, double ox, double oy) {
+  // At `t` of the way, and `lift` above it.
+  void place(Node& node, double t, double lift) {
     start_x_ += static_cast<double>(node.position().x) - previous_x_;
     start_y_ += static_cast<double>(node.position().y) - previous_y_;
-    const auto x = static_cast<float>(start_x_ + ox);
-    const auto y = static_cast<float>(start_y_ + oy);
-    node.setPosition(x, y);
+    const auto x = static_cast<float>(start_x_ + dx_ * t);
+    const auto y = static_cast<float>(start_y_ + (dy_ * t + lift));
+    node.set_position({x, y});
     previous_x_ = x;
     previous_y_ = y;
   }
-  double dx_ = 0, dy_ = 0;
 
  private:
+  double dx_ = 0, dy_ = 0;
   Vec2 target_;
   double start_x_ = 0, start_y_ = 0;
   // Floats, exactly as the node holds them, so our own last step never reads as
@@ -67,7 +93,7 @@ class MoveTo final : public Displacement {
   const char* name() const override { return "move-to"; }
 
  protected:
-  void update(Node& node, double t) override { place(node, dx_ * t, dy_ * t); }
+  void update(Node& node, double t) override { place(node, t, 0); }
 };
 
 class JumpTo final : public Displacement {
@@ -80,7 +106,7 @@ class JumpTo final : public Displacement {
   void update(Node& node, double t) override {
     const double phase = t >= 1.0 ? 0.0 : std::fmod(t * hops_, 1.0);
     const double hop = 4.0 * static_cast<double>(height_) * phase * (1.0 - phase);
-    place(node, dx_ * t, dy_ * t + hop);
+    place(node, t, hop);
   }
 
  private:
@@ -95,16 +121,16 @@ class ScaleTo final : public IntervalAction {
 
  protected:
   void start(Node& node) override {
-    start_x_ = node.scaleX();
-    start_y_ = node.scaleY();
+    start_x_ = node.scale_x();
+    start_y_ = node.scale_y();
   }
   void update(Node& node, double t) override {
     if (t >= 1.0) {
-      node.setScale(end_x_, end_y_);
+      node.set_scale(end_x_, end_y_);
       return;
     }
-    node.setScale(static_cast<float>(start_x_ + (static_cast<double>(end_x_) - start_x_) * t),
-                  static_cast<float>(start_y_ + (static_cast<double>(end_y_) - start_y_) * t));
+    node.set_scale(static_cast<float>(start_x_ + (static_cast<double>(end_x_) - start_x_) * t),
+                   static_cast<float>(start_y_ + (static_cast<double>(end_y_) - start_y_) * t));
   }
 
  private:
@@ -120,7 +146,7 @@ class RotateBy final : public IntervalAction {
  protected:
   void start(Node& node) override { start_ = node.rotation(); }
   void update(Node& node, double t) override {
-    node.setRotation(static_cast<float>(start_ + static_cast<double>(degrees_) * t));
+    node.set_rotation(static_cast<float>(start_ + static_cast<double>(degrees_) * t));
   }
 
  private:
@@ -135,7 +161,9 @@ class FadeOut final : public IntervalAction {
 
  protected:
   void start(Node& node) override { start_ = node.opacity(); }
-  void update(Node& node, double t) override { node.setOpacity(clamp_channel(start_ * (1.0 - t))); }
+  void update(Node& node, double t) override {
+    node.set_opacity(clamp_channel(start_ * (1.0 - t)));
+  }
 
  private:
   double start_ = 255;
@@ -150,7 +178,7 @@ class Tint final : public IntervalAction {
 
  protected:
   void start(Node& node) override {
-    const Color3 c = node.color();
+    const Color c = node.color();
     from_[0] = c.r, from_[1] = c.g, from_[2] = c.b;
   }
   void update(Node& node, double t) override {
@@ -159,7 +187,7 @@ class Tint final : public IntervalAction {
       const double delta = relative_ ? to_[i] : to_[i] - from_[i];
       out[i] = from_[i] + delta * t;
     }
-    node.setColor({clamp_channel(out[0]), clamp_channel(out[1]), clamp_channel(out[2])});
+    node.set_color({clamp_channel(out[0]), clamp_channel(out[1]), clamp_channel(out[2])});
   }
 
  private:
@@ -177,12 +205,12 @@ class FrameAnimation final : public IntervalAction {
 
  protected:
   void update(Node& node, double t) override {
-    if (frames_.empty() || node.kind() != NodeKind::Picture) return;
+    if (frames_.empty() || node.kind() != NodeKind::kPicture) return;
     const auto n = frames_.size();
-    auto index = static_cast<std::size_t>(t * static_cast<double>(n) + kEpsilon);
+    auto index = static_cast<std::size_t>(t * static_cast<double>(n) + kTimeEpsilon);
     if (index >= n) index = n - 1;
     auto& picture = static_cast<Picture&>(node);
-    if (&picture.file() != &frames_[index]->name) picture.setPicture(*frames_[index]);
+    picture.set_picture(*frames_[index]);
   }
 
  private:
@@ -194,11 +222,11 @@ class Sequence final : public Action {
   explicit Sequence(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {}
   const char* name() const override { return "sequence"; }
   void begin(Node& target) override {
-    if (index_ < steps_.size() && steps_[index_]) steps_[index_]->begin(target);
+    if (index_ < steps_.size()) steps_[index_]->begin(target);
   }
   bool step(Node& target, double& dt) override {
     while (index_ < steps_.size()) {
-      if (!steps_[index_] || steps_[index_]->step(target, dt)) {
+      if (steps_[index_]->step(target, dt)) {
         ++index_;  // dt now holds the leftover for the next step
       } else {
         dt = 0;
@@ -209,8 +237,7 @@ class Sequence final : public Action {
   }
   void reset() override {
     index_ = 0;
-    for (auto& s : steps_)
-      if (s) s->reset();
+    for (auto& s : steps_) s->reset();
   }
 
  private:
@@ -225,13 +252,16 @@ class Parallel final : public Action {
   const char* name() const override { return "parallel"; }
   void begin(Node& target) override {
     for (std::size_t i = 0; i < actions_.size(); ++i)
-      if (!done_[i] && actions_[i]) actions_[i]->begin(target);
+      if (!done_[i]) actions_[i]->begin(target);
   }
   bool step(Node& target, double& dt) override {
+    // As a later step of a sequence nobody has begun us, and every member must take its starting
+    // values before the first of them moves the node.
+    begin(target);
     bool all = true;
     double leftover = dt;
     for (std::size_t i = 0; i < actions_.size(); ++i) {
-      if (done_[i] || !actions_[i]) continue;
+      if (done_[i]) continue;
       double d = dt;
       if (actions_[i]->step(target, d)) {
         done_[i] = true;
@@ -245,8 +275,7 @@ class Parallel final : public Action {
   }
   void reset() override {
     std::fill(done_.begin(), done_.end(), false);
-    for (auto& a : actions_)
-      if (a) a->reset();
+    for (auto& a : actions_) a->reset();
   }
 
  private:
@@ -258,11 +287,8 @@ class RepeatForever final : public Action {
  public:
   explicit RepeatForever(ActionPtr inner) : inner_(std::move(inner)) {}
   const char* name() const override { return "repeat-forever"; }
-  void begin(Node& target) override {
-    if (inner_) inner_->begin(target);
-  }
+  void begin(Node& target) override { inner_->begin(target); }
   bool step(Node& target, double& dt) override {
-    if (!inner_) return true;
     // The next pass starts in the frame the last one ended, even with no time
     // left over, so a repeated animation keeps an even beat. A pass that takes
     // no time repeats once a frame rather than forever.
@@ -275,34 +301,13 @@ class RepeatForever final : public Action {
     dt = 0;
     return false;
   }
-  void reset() override {
-    if (inner_) inner_->reset();
-  }
+  void reset() override { inner_->reset(); }
 
  private:
   ActionPtr inner_;
 };
 
 }  // namespace
-
-void IntervalAction::begin(Node& target) {
-  if (started_) return;
-  started_ = true;
-  start(target);
-}
-
-bool IntervalAction::step(Node& target, double& dt) {
-  begin(target);
-  elapsed_ += dt;
-  if (elapsed_ + kEpsilon >= duration_) {
-    update(target, 1.0);
-    dt = std::max(0.0, elapsed_ - duration_);
-    return true;
-  }
-  update(target, elapsed_ / duration_);
-  dt = 0;
-  return false;
-}
 
 ActionPtr delay(double seconds) { return std::make_unique<Delay>(seconds); }
 ActionPtr move_to(double seconds, Vec2 target) { return std::make_unique<MoveTo>(seconds, target); }
@@ -328,7 +333,7 @@ ActionPtr tint_by(double seconds, int dr, int dg, int db) {
 ActionPtr frame_animation(const std::vector<std::string>& files, double seconds_per_frame) {
   std::vector<const PictureAsset*> frames;
   frames.reserve(files.size());
-  for (const auto& f : files) frames.push_back(&Engine::current()->assets().picture(f));
+  for (const auto& f : files) frames.push_back(&Engine::current().assets().picture(f));
   return std::make_unique<FrameAnimation>(std::move(frames), seconds_per_frame);
 }
 ActionPtr sequence(std::vector<ActionPtr> steps) {
@@ -341,65 +346,38 @@ ActionPtr repeat_forever(ActionPtr action) {
   return std::make_unique<RepeatForever>(std::move(action));
 }
 
-// --- ActionManager ---------------------------------------------------------------
-
-void ActionManager::add(Node* target, ActionPtr action) {
-  entries_.push_back({target, std::move(action), true});
+void Actions::run(Node* target, ActionPtr action) {
+  entries_.push_back({target, std::move(action)});
 }
 
-void ActionManager::removeAll(const Node* target) {
-  for (auto& e : entries_)
-    if (e.target == target) e.alive = false;
-  if (!stepping_) compact();
+void Actions::stop_all(const Node* target) {
+  std::erase_if(entries_, [&](const Entry& e) { return e.target == target; });
 }
 
-void ActionManager::removeByTag(const Node* target, int tag, bool every) {
-  for (auto& e : entries_)
-    if (e.alive && e.target == target && e.action->tag() == tag) {
-      e.alive = false;
-      if (!every) break;
-    }
-  if (!stepping_) compact();
+void Actions::stop_tagged(const Node* target, int tag) {
+  std::erase_if(entries_,
+                [&](const Entry& e) { return e.target == target && e.action->tag() == tag; });
 }
 
-void ActionManager::step(double dt) {
-  stepping_ = true;
-  const std::size_t n = entries_.size();  // actions started now wait for the next frame
+// No action calls back into the game, so the list cannot change under these loops.
+void Actions::step(double dt) {
   // Everything started since the last step starts from the node as it stands
   // now, before any of them moves it: so moves started together add up, and
   // an absolute change started later does not begin from an earlier one's.
-  for (std::size_t i = 0; i < n; ++i) {
-    Entry& e = entries_[i];
-    if (e.alive && !e.begun && e.target->isRunning()) {
-      e.action->begin(*e.target);
-      e.begun = true;
-    }
+  for (Entry& e : entries_)
+    if (e.target->is_running() && !std::exchange(e.begun, true)) e.action->begin(*e.target);
+  for (Entry& e : entries_) {
+    double time = dt;
+    if (e.target->is_running() && e.action->step(*e.target, time)) e.action.reset();
   }
-  for (std::size_t i = 0; i < n; ++i) {
-    Entry& e = entries_[i];
-    if (!e.alive || !e.target->isRunning()) continue;
-    double d = dt;
-    if (e.action->step(*e.target, d)) e.alive = false;
-  }
-  stepping_ = false;
-  compact();
+  std::erase_if(entries_, [](const Entry& e) { return !e.action; });
 }
 
-std::size_t ActionManager::count(const Node* target) const {
-  return static_cast<std::size_t>(
-      std::count_if(entries_.begin(), entries_.end(),
-                    [&](const Entry& e) { return e.alive && e.target == target; }));
-}
-
-std::vector<std::string> ActionManager::names(const Node* target) const {
+std::vector<std::string> Actions::names(const Node* target) const {
   std::vector<std::string> out;
-  for (const auto& e : entries_)
-    if (e.alive && e.target == target) out.emplace_back(e.action->name());
+  for (const Entry& e : entries_)
+    if (e.target == target) out.emplace_back(e.action->name());
   return out;
-}
-
-void ActionManager::compact() {
-  std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
 }
 
 }  // namespace platform

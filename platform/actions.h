@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -14,7 +13,6 @@
 namespace platform {
 
 class Node;
-struct PictureAsset;
 
 class Action {
  public:
@@ -28,32 +26,13 @@ class Action {
   virtual void reset() = 0;
   virtual const char* name() const = 0;
   int tag() const { return tag_; }
-  void setTag(int tag) { tag_ = tag; }
+  void set_tag(int tag) { tag_ = tag; }
 
  private:
   int tag_ = -1;
 };
 
 using ActionPtr = std::unique_ptr<Action>;
-
-// An action of fixed duration that maps elapsed time onto 0..1.
-class IntervalAction : public Action {
- public:
-  explicit IntervalAction(double duration) : duration_(duration < 0 ? 0 : duration) {}
-  bool step(Node& target, double& dt) final;
-  void begin(Node& target) final;
-  void reset() final { elapsed_ = 0, started_ = false; }
-  double duration() const { return duration_; }
-
- protected:
-  virtual void start(Node&) {}
-  virtual void update(Node& target, double t) = 0;
-
- private:
-  double duration_;
-  double elapsed_ = 0;
-  bool started_ = false;
-};
 
 ActionPtr delay(double seconds);
 // Move-to and jump-to take their change when they start and add it step by
@@ -89,26 +68,21 @@ ActionPtr parallel(ActionPtr first, A... rest) {
 }
 
 // Keeps every running action in the order it was started.
-class ActionManager {
+class Actions {
  public:
-  void add(Node* target, ActionPtr action);
-  void removeAll(const Node* target);
-  void removeByTag(const Node* target, int tag, bool every);
+  void run(Node* target, ActionPtr action);
+  void stop_all(const Node* target);
+  void stop_tagged(const Node* target, int tag);
   void step(double dt);
-  std::size_t count(const Node* target) const;
   std::vector<std::string> names(const Node* target) const;
-  std::size_t size() const { return entries_.size(); }
 
  private:
   struct Entry {
     Node* target;
     ActionPtr action;
-    bool alive;
     bool begun = false;
   };
-  void compact();
   std::vector<Entry> entries_;
-  bool stepping_ = false;
 };
 
 }  // namespace platform

@@ -1,20 +1,15 @@
 #pragma once
-#include <memory>
+// The app's object, which the platform calls back into.
 
 namespace platform {
 
-// The app's object that the platform calls back into.
 class Application {
  public:
   virtual ~Application() = default;
-  virtual void initContextAttributes() = 0;
-  virtual bool didFinishLaunching() = 0;
-  virtual void didEnterBackground() = 0;
-  virtual void willEnterForeground() = 0;
+  virtual void on_context_attributes() = 0;
+  virtual bool on_launch() = 0;
+  virtual void on_background() = 0;
+  virtual void on_foreground() = 0;
 };
-
-// The platform keeps the one running application; the caller lets it go.
-void set_running_application(std::unique_ptr<Application> app);
-Application* running_application();
 
 }  // namespace platform

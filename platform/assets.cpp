@@ -1,68 +1,80 @@
 #include "platform/assets.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 namespace platform {
 
-AssetCatalogue::AssetCatalogue(Manifest manifest, std::filesystem::path asset_dir,
-                               std::function<void(std::string_view)> warn, Size placeholder)
-    : manifest_(std::move(manifest)),
-      dir_(std::move(asset_dir)),
-      warn_(std::move(warn)),
-      placeholder_(placeholder) {}
+namespace {
 
-const PictureAsset& AssetCatalogue::picture(std::string_view file) {
-  if (auto it = known_.find(file); it != known_.end()) return it->second;
-  PictureAsset asset{std::string(file), placeholder_, false};
-  Size real;
-  // Only plain names inside the asset folder: a name never walks out of it.
-  const std::filesystem::path name(asset.name);
-  const bool plain =
-      !name.empty() && name.is_relative() &&
-      std::none_of(name.begin(), name.end(), [](const auto& p) { return p == ".."; });
-  if (!dir_.empty() && plain && read_png_size(dir_ / name, real)) {
-    asset.size = real;
-  } else if (auto m = manifest_.find(file); m != manifest_.end()) {
-    asset.size = m->second;
-  } else {
-    asset.placeholder = true;
-    ++warnings_;
-    if (warn_) {
-      warn_("warning: no picture \"" + asset.name + "\" in the assets or the manifest; using a " +
-            std::to_string(static_cast<int>(placeholder_.width)) + "x" +
-            std::to_string(static_cast<int>(placeholder_.height)) + " placeholder");
+namespace fs = std::filesystem;
+
+constexpr Size kPlaceholderSize{64, 64};
+constexpr std::string_view kPlaceholder = "a 64x64 placeholder";
+// A header can promise any size; this keeps what decoding may allocate within 64 MB.
+constexpr std::uint32_t kLongestSide = 4096;
+
+std::optional<Size> read_png_size(const fs::path& file) {
+  constexpr std::string_view kStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+  std::array<char, 24> head{};
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(head.data(), head.size())) return std::nullopt;
+  if (std::string_view(head.data(), kStart.size()) != kStart) return std::nullopt;
+  const auto big_endian_at = [&](std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + 4; ++i)
+      value = value << 8 | static_cast<std::uint8_t>(head[i]);
+    return value;
+  };
+  const std::uint32_t width = big_endian_at(16), height = big_endian_at(20);
+  if (std::min(width, height) == 0 || std::max(width, height) > kLongestSide) return std::nullopt;
+  return Size{static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace
+
+AssetCatalogue::AssetCatalogue(std::vector<fs::path> folders, LineSink warn)
+    : folders_(std::move(folders)), warn_(std::move(warn)) {}
+
+std::vector<fs::path> AssetCatalogue::find_all(std::string_view name) const {
+  std::vector<fs::path> found;
+  // Only plain names: a name never walks out of its folder.
+  if (fs::path(name).has_parent_path()) return found;
+  for (const fs::path& folder : folders_) {
+    std::error_code ignored;
+    if (fs::is_regular_file(folder / name, ignored)) found.push_back(folder / name);
+  }
+  return found;
+}
+
+std::optional<fs::path> AssetCatalogue::find(std::string_view name, std::string_view stand_in) {
+  const std::vector<fs::path> found = find_all(name);
+  if (!found.empty()) return found.front();
+  warn(name, "is missing", stand_in);
+  return std::nullopt;
+}
+
+const PictureAsset& AssetCatalogue::picture(std::string_view name) {
+  if (const auto known = pictures_.find(name); known != pictures_.end()) return known->second;
+  PictureAsset asset{std::string(name), kPlaceholderSize, {}};
+  if (const auto path = find(name, kPlaceholder)) {
+    if (const auto size = read_png_size(*path)) {
+      asset.size = *size;
+      asset.path = *path;
+    } else {
+      warn(*path, "is not a PNG picture of a usable size", kPlaceholder);
     }
   }
-  return known_.emplace(asset.name, std::move(asset)).first->second;
+  return pictures_.emplace(name, std::move(asset)).first->second;
 }
 
-Manifest parse_manifest(std::string_view json) {
-  Manifest out;
-  const auto doc = nlohmann::json::parse(json);
-  for (const auto& [name, size] : doc.at("pictures").items())
-    out.emplace(name, Size{size.at(0).get<float>(), size.at(1).get<float>()});
-  return out;
-}
-
-bool read_png_size(const std::filesystem::path& file, Size& size) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  std::array<unsigned char, 24> head{};
-  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
-  static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P',  'N',  'G',
-                                                           '\r', '\n', 0x1a, '\n'};
-  if (!std::equal(kSignature.begin(), kSignature.end(), head.begin())) return false;
-  if (head[12] != 'I' || head[13] != 'H' || head[14] != 'D' || head[15] != 'R') return false;
-  auto be32 = [&](std::size_t at) {
-    return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) |
-           (std::uint32_t{head[at + 2]} << 8) | std::uint32_t{head[at + 3]};
-  };
-  const std::uint32_t w = be32(16), h = be32(20);
-  if (w == 0 || h == 0) return false;
-  size = {static_cast<float>(w), static_cast<float>(h)};
-  return true;
+void AssetCatalogue::warn(const fs::path& file, std::string_view problem,
+                          std::string_view stand_in) {
+  if (!warned_.insert(file).second) return;
+  warn_("warning: \"" + file.string() + "\" " + std::string(problem) + "; using " +
+        std::string(stand_in));
 }
 
 }  // namespace platform

@@ -1,44 +1,44 @@
 #pragma once
+// Finds the game's files by name, and knows the size of each picture without decoding it.
+
 #include <filesystem>
-#include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/geometry.h"
+#include "platform/services.h"
 
 namespace platform {
 
 struct PictureAsset {
   std::string name;
   Size size;
-  bool placeholder = false;
+  std::filesystem::path path;  // empty for a placeholder
 };
 
-using Manifest = std::map<std::string, Size, std::less<>>;
-
-// Picture sizes by file name: the real image under the asset folder, else the
-// size the project's manifest gives, else a placeholder with one warning.
 class AssetCatalogue {
  public:
-  AssetCatalogue(Manifest manifest, std::filesystem::path asset_dir,
-                 std::function<void(std::string_view)> warn, Size placeholder = {64, 64});
-  const PictureAsset& picture(std::string_view file);
-  std::size_t warnings() const { return warnings_; }
+  // A name is looked up in each folder in turn.
+  AssetCatalogue(std::vector<std::filesystem::path> folders, LineSink warn);
+
+  // Every file of that name, the one to use first.
+  std::vector<std::filesystem::path> find_all(std::string_view name) const;
+  // The file to use; when there is none, warns that `stand_in` takes its place.
+  std::optional<std::filesystem::path> find(std::string_view name, std::string_view stand_in);
+  // A missing or unreadable picture is a placeholder. The result lives as long as the catalogue.
+  const PictureAsset& picture(std::string_view name);
+  // Says what is wrong with a file, once however often it is asked for.
+  void warn(const std::filesystem::path& file, std::string_view problem, std::string_view stand_in);
 
  private:
-  Manifest manifest_;
-  std::filesystem::path dir_;
-  std::function<void(std::string_view)> warn_;
-  Size placeholder_;
-  std::map<std::string, PictureAsset, std::less<>> known_;
-  std::size_t warnings_ = 0;
+  std::vector<std::filesystem::path> folders_;
+  LineSink warn_;
+  std::map<std::string, PictureAsset, std::less<>> pictures_;
+  std::set<std::filesystem::path> warned_;
 };
-
-// The manifest compiled into the program.
-const Manifest& builtin_manifest();
-Manifest parse_manifest(std::string_view json);
-// Width and height from a PNG file's header; false when it is not a PNG.
-bool read_png_size(const std::filesystem::path& file, Size& size);
 
 }  // namespace platform

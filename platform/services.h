@@ -1,24 +1,25 @@
 #pragma once
-// The services the game reaches through the engine layer. Each is an interface;
-// the device plugs in a backend (recording for tests, SQLite for settings).
+// What the game asks of the world outside its scenes. Each service is an interface; whoever starts
+// the engine hands it a backend for each.
 
-#include <cstdint>
-#include <string>
+#include <functional>
 #include <string_view>
 
 namespace platform {
 
+// Takes one line of text, without its line end.
+using LineSink = std::function<void(std::string_view)>;
+
 class AudioEngine {
  public:
   virtual ~AudioEngine() = default;
-  virtual void playBackgroundMusic(std::string_view file, bool loop) = 0;
-  virtual void pauseBackgroundMusic() = 0;
-  virtual void resumeBackgroundMusic() = 0;
-  virtual void setBackgroundMusicVolume(float volume) = 0;
-  // Returns an id for the started effect.
-  virtual unsigned playEffect(std::string_view file, bool loop = false, float pitch = 1.0f,
-                              float pan = 0.0f, float gain = 1.0f) = 0;
-  virtual void stopAllEffects() = 0;
+  virtual void play_music(std::string_view file, bool loop) = 0;
+  virtual void pause_music() = 0;
+  virtual void resume_music() = 0;
+  // From 0 to 1.
+  virtual void set_music_volume(float volume) = 0;
+  virtual void play_effect(std::string_view file) = 0;
+  virtual void stop_all_effects() = 0;
 };
 
 // Key/value store that survives the process. A value is durable from the moment
@@ -26,10 +27,10 @@ class AudioEngine {
 class SettingsStore {
  public:
   virtual ~SettingsStore() = default;
-  virtual bool getBool(std::string_view key, bool fallback = false) = 0;
-  virtual void setBool(std::string_view key, bool value) = 0;
-  virtual int getInt(std::string_view key, int fallback = 0) = 0;
-  virtual void setInt(std::string_view key, int value) = 0;
+  virtual bool get_flag(std::string_view key, bool fallback = false) = 0;
+  virtual void set_flag(std::string_view key, bool value) = 0;
+  virtual int get_int(std::string_view key, int fallback = 0) = 0;
+  virtual void set_int(std::string_view key, int value) = 0;
   virtual void flush() = 0;
 };
 
@@ -39,7 +40,7 @@ class DebugLog {
   virtual void write(std::string_view line) = 0;
 };
 
-enum class LogPriority { Verbose = 2, Debug = 3, Info = 4, Warn = 5, Error = 6 };
+enum class LogPriority { kVerbose, kDebug, kInfo, kWarn, kError };
 
 class SystemLog {
  public:
@@ -50,8 +51,37 @@ class SystemLog {
 class AdsBridge {
  public:
   virtual ~AdsBridge() = default;
-  virtual void showBanner(int position) = 0;
-  virtual void showFullScreen() = 0;
+  virtual void show_banner(int position) = 0;
+  virtual void show_full_screen() = 0;
+};
+
+// Bits per channel and per buffer of the render context.
+struct ContextAttributes {
+  int red, green, blue, alpha, depth, stencil;
+};
+
+enum class TransitionKind { kNone, kFade, kTileFadeBottomLeft, kRowFadeDown };
+
+// The platform's side of the screen: it hears what the director has been asked to do with it.
+class Display {
+ public:
+  virtual ~Display() = default;
+  virtual void set_context_attributes(const ContextAttributes& attributes) = 0;
+  virtual void open_render_view(std::string_view name) = 0;
+  virtual void set_display_stats(bool on) = 0;
+  virtual void on_frame_loop(bool running) = 0;
+  virtual void on_first_scene(std::string_view name) = 0;
+  virtual void on_replace_scene(std::string_view name, TransitionKind kind, double seconds) = 0;
+};
+
+// The backends must outlive the engine they are handed to.
+struct Services {
+  AudioEngine& audio;
+  SettingsStore& settings;
+  DebugLog& debug_log;
+  SystemLog& system_log;
+  AdsBridge& ads;
+  Display& display;
 };
 
 }  // namespace platform

@@ -1,4 +1,6 @@
 #pragma once
+// Hands the player's one touch to the touch listeners: what is drawn on top hears first.
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -10,59 +12,42 @@ namespace platform {
 class Node;
 
 struct Touch {
-  int id = 0;
   Vec2 location;
-  Vec2 start;
-  Vec2 previous;
-  Vec2 getLocation() const { return location; }
 };
 
-struct Event {};
-
-// One-by-one touch listener. Moved and ended reach it only for touches its
-// began handler claimed.
-class TouchListener {
- public:
-  std::function<bool(Touch*, Event*)> onTouchBegan;
-  std::function<void(Touch*, Event*)> onTouchMoved;
-  std::function<void(Touch*, Event*)> onTouchEnded;
-  void setSwallowTouches(bool swallow) { swallow_ = swallow; }
-  bool swallowsTouches() const { return swallow_; }
-  static std::unique_ptr<TouchListener> create() { return std::make_unique<TouchListener>(); }
-
- private:
-  friend class EventDispatcher;
-  Node* node_ = nullptr;
-  bool swallow_ = false;
-  bool alive_ = true;
-  std::uint64_t order_ = 0;
-  std::vector<int> claimed_;
+// `on_began` claims the touch by returning true; only a listener that claimed it hears the rest.
+struct TouchListener {
+  std::function<bool(const Touch&)> on_began = [](const Touch&) { return false; };
+  std::function<void(const Touch&)> on_moved = [](const Touch&) {};
+  std::function<void(const Touch&)> on_ended = [](const Touch&) {};
+  // The touch was cut off, by a transition or by the background, and will not end.
+  std::function<void()> on_cancelled = [] {};
+  // A claim ends the search for listeners.
+  bool swallows = true;
 };
 
-class Scene;
-
-class EventDispatcher {
+class Touches {
  public:
-  // The listener hears touches in the drawing order of its node: what is drawn
-  // on top hears first.
-  TouchListener* addListenerWithSceneGraphPriority(std::unique_ptr<TouchListener> listener,
-                                                   Node* node);
-  void removeListener(TouchListener* listener);
-  void removeListenersFor(const Node* node);
-  std::size_t listenerCount(const Node* node) const;
+  TouchListener* add_listener(const Node* node, TouchListener listener);
+  void remove_listeners(const Node* node);
 
-  void touchBegan(Scene* scene, Touch& touch);
-  void touchMoved(Touch& touch);
-  void touchEnded(Touch& touch);
-  // Forgets every claim, as when a transition swallows the rest of a touch.
-  void dropClaims();
+  void begin(const Node& scene, const Touch& touch);
+  void move(const Touch& touch);
+  void end(const Touch& touch);
+  void cancel();
 
  private:
-  std::vector<TouchListener*> claimants(int touch_id) const;
-  void compact();
-  std::vector<std::unique_ptr<TouchListener>> listeners_;
-  std::uint64_t next_order_ = 0;
-  int dispatching_ = 0;
+  struct Entry {
+    const Node* node;  // null once the node has gone
+    TouchListener listener;
+  };
+  // Shared, because a handler may release its own node while it runs.
+  using Entries = std::vector<std::shared_ptr<Entry>>;
+
+  void collect_in_drawing_order(const Node& node, Entries& out) const;
+
+  Entries listeners_;
+  Entries claims_;
 };
 
 }  // namespace platform

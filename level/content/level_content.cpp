@@ -9,7 +9,7 @@ namespace gloamfest {
 namespace {
 
 // clang-format off
-const std::array<Level_Content, LEVEL_COUNT> kLevels{{
+const std::array<Level_Content, kLevelCount> kLevels{{
     {1, "bg_level_1.png", "Phase_1_Decoration.png", {512, 384}, "phase1_particle.plist", {512, 850}, "Real_Object_lvl_1_%d.png",
      {{{0, 0}, {29, 240}, {72, 594}, {865, 192}, {425, 214}, {304, 623}, {307, 361}, {733, 383}, {987, 211}, {990, 596}, {162, 514}}},
      1, {0, 1.0f}, &Level_2::createScene, 2, &Is_Level_1_Score, &Level_1_HINTS},
@@ -43,10 +43,19 @@ const std::array<Level_Content, LEVEL_COUNT> kLevels{{
 }};
 // clang-format on
 
+constexpr std::array<platform::SceneFactory, kLevelCount> kFactories{
+    &Level_1::createScene, &Level_2::createScene, &Level_3::createScene, &Level_4::createScene,
+    &Level_5::createScene, &Level_6::createScene, &Level_7::createScene, &Level_8::createScene,
+    &Level_9::createScene, &Level_10::createScene};
+
 }  // namespace
 
 const Level_Content& level_content(int level) {
   return kLevels.at(static_cast<std::size_t>(level - 1));
+}
+
+platform::SceneFactory level_factory(int level) {
+  return kFactories.at(static_cast<std::size_t>(level - 1));
 }
 
 }  // namespace gloamfest

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine_fixture.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace engine_test {
 namespace {
@@ -54,9 +54,9 @@ TEST(Actions, RunningOneChangesNothingUntilTheNextFrame) {
     Stage s;
     pf::Node* n = s.node({10, 10});
     const Look before = look(*n);
-    n->runAction(c.make());
+    n->run_action(c.make());
     EXPECT_EQ(look(*n), before);
-    EXPECT_EQ(n->runningActionCount(), 1u);
+    EXPECT_EQ(n->action_names().size(), 1u);
     s.dev.frames(1);
     EXPECT_NE(look(*n), before);
   }
@@ -65,23 +65,23 @@ TEST(Actions, RunningOneChangesNothingUntilTheNextFrame) {
 TEST(Actions, ZeroSecondMoveToPlacesTheNodeExactlyInTheNextFrame) {
   Stage s;
   pf::Node* n = s.node({10, 10});
-  n->runAction(pf::move_to(0, {123.25f, -7.5f}));
+  n->run_action(pf::move_to(0, {123.25f, -7.5f}));
   s.dev.frames(1);
   EXPECT_EQ(n->position(), (Vec2{123.25f, -7.5f}));
-  EXPECT_EQ(n->runningActionCount(), 0u);
+  EXPECT_EQ(n->action_names().size(), 0u);
 }
 
 TEST(Actions, DelayThenMoveToEndsAtOnePointFiveSecondsOnTheExactTarget) {
   Stage s;
   pf::Node* n = s.node({100, 100});
-  n->runAction(pf::sequence(pf::delay(1.0), pf::move_to(0.5, {300.3f, 200.7f})));
+  n->run_action(pf::sequence(pf::delay(1.0), pf::move_to(0.5, {300.3f, 200.7f})));
   s.dev.frames(60);
   EXPECT_EQ(n->position(), (Vec2{100, 100}));
   s.dev.frames(29);
   EXPECT_NE(n->position(), (Vec2{300.3f, 200.7f}));
   s.dev.frames(1);
   EXPECT_EQ(n->position(), (Vec2{300.3f, 200.7f}));
-  EXPECT_EQ(n->runningActionCount(), 0u);
+  EXPECT_EQ(n->action_names().size(), 0u);
 }
 
 TEST(Actions, TimelinesCarryLeftoverTimeSoTheyEndOnTheExpectedFrame) {
@@ -123,8 +123,8 @@ TEST(Actions, TimelinesCarryLeftoverTimeSoTheyEndOnTheExpectedFrame) {
     SCOPED_TRACE(c.what);
     Stage s;
     pf::Node* n = s.node({100, 100});
-    n->runAction(c.make());
-    EXPECT_EQ(s.frames_until([&] { return n->runningActionCount() == 0; }), c.frame);
+    n->run_action(c.make());
+    EXPECT_EQ(s.frames_until([&] { return n->action_names().size() == 0; }), c.frame);
     EXPECT_EQ(n->position(), b);
   }
 }
@@ -154,6 +154,14 @@ TEST(Actions, MovesAndJumpsRunningAtOnceAddUp) {
          return pf::move_to(1, {100, 300});
        },
        {200, 300}},
+      {"two move-tos in y",
+       [] {
+         return pf::move_to(1, {100, 160});
+       },
+       [] {
+         return pf::move_to(1, {100, 300});
+       },
+       {100, 360}},
       {"two jump-tos",
        [] {
          return pf::jump_to(1, {50, 100}, 30, 1);
@@ -167,10 +175,10 @@ TEST(Actions, MovesAndJumpsRunningAtOnceAddUp) {
     SCOPED_TRACE(c.what);
     Stage s;
     pf::Node* n = s.node({100, 100});
-    n->runAction(c.first());
-    n->runAction(c.second());
+    n->run_action(c.first());
+    n->run_action(c.second());
     s.dev.frames(60);
-    EXPECT_EQ(n->runningActionCount(), 0u);
+    EXPECT_EQ(n->action_names().size(), 0u);
     EXPECT_NEAR(n->position().x, c.end.x, 1e-3);
     EXPECT_NEAR(n->position().y, c.end.y, 1e-3);
   }
@@ -179,11 +187,31 @@ TEST(Actions, MovesAndJumpsRunningAtOnceAddUp) {
 TEST(Actions, TwoMoveTosAtOnceAddUpAlongTheWay) {
   Stage s;
   pf::Node* n = s.node({100, 100});
-  n->runAction(pf::move_to(1, {200, 100}));
-  n->runAction(pf::move_to(1, {100, 300}));
+  n->run_action(pf::move_to(1, {200, 100}));
+  n->run_action(pf::move_to(1, {100, 300}));
   s.dev.frames(30);
   EXPECT_NEAR(n->position().x, 150, 1e-3);
   EXPECT_NEAR(n->position().y, 200, 1e-3);
+}
+
+TEST(Actions, AParallelLaterInASequenceStartsItsMembersTogether) {
+  Stage s;
+  pf::Node* n = s.node();
+  n->run_action(pf::sequence(
+      pf::delay(0.125), pf::parallel(pf::move_to(1, {600, 0}), pf::jump_to(1, {0, 60}, 10, 1))));
+  s.dev.frames(70);
+  EXPECT_NEAR(n->position().x, 600, 1e-2);
+  EXPECT_NEAR(n->position().y, 60, 1e-2);
+}
+
+TEST(Actions, AJumpMakesAsManyHopsAsAsked) {
+  Stage s;
+  pf::Node* n = s.node();
+  n->run_action(pf::jump_to(1, {0, 0}, 20, 3));
+  for (const float height : {20.0f, 0.0f, 20.0f, 0.0f, 20.0f, 0.0f}) {
+    s.dev.frames(10);
+    EXPECT_NEAR(n->position().y, height, 1e-3);
+  }
 }
 
 TEST(Actions, ANodesActionsAdvanceInTheOrderStartedSoTheLaterScaleToWins) {
@@ -192,11 +220,11 @@ TEST(Actions, ANodesActionsAdvanceInTheOrderStartedSoTheLaterScaleToWins) {
       SCOPED_TRACE(std::to_string(seconds) + (three_last ? " s, 3 last" : " s, 2 last"));
       Stage s;
       pf::Node* n = s.node();
-      n->runAction(pf::scale_to(seconds, three_last ? 2.0f : 3.0f));
-      n->runAction(pf::scale_to(seconds, three_last ? 3.0f : 2.0f));
+      n->run_action(pf::scale_to(seconds, three_last ? 2.0f : 3.0f));
+      n->run_action(pf::scale_to(seconds, three_last ? 3.0f : 2.0f));
       s.dev.frames(31);
-      EXPECT_EQ(n->scaleX(), three_last ? 3.0f : 2.0f);
-      EXPECT_EQ(n->scaleY(), three_last ? 3.0f : 2.0f);
+      EXPECT_EQ(n->scale_x(), three_last ? 3.0f : 2.0f);
+      EXPECT_EQ(n->scale_y(), three_last ? 3.0f : 2.0f);
     }
   }
 }
@@ -204,21 +232,21 @@ TEST(Actions, ANodesActionsAdvanceInTheOrderStartedSoTheLaterScaleToWins) {
 TEST(Actions, OneFactorScaleToBringsBothAxesToIt) {
   Stage s;
   pf::Node* n = s.node();
-  n->setScale(1, 2);
-  n->runAction(pf::scale_to(0.5, 3));
+  n->set_scale(1, 2);
+  n->run_action(pf::scale_to(0.5, 3));
   s.dev.frames(15);
-  EXPECT_NEAR(n->scaleX(), 2.0, 1e-4);
-  EXPECT_NEAR(n->scaleY(), 2.5, 1e-4);
+  EXPECT_NEAR(n->scale_x(), 2.0, 1e-4);
+  EXPECT_NEAR(n->scale_y(), 2.5, 1e-4);
   s.dev.frames(15);
-  EXPECT_EQ(n->scaleX(), 3.0f);
-  EXPECT_EQ(n->scaleY(), 3.0f);
+  EXPECT_EQ(n->scale_x(), 3.0f);
+  EXPECT_EQ(n->scale_y(), 3.0f);
 }
 
 TEST(Actions, RotateByTurnsFromWhereTheNodeStands) {
   Stage s;
   pf::Node* n = s.node();
-  n->setRotation(10);
-  n->runAction(pf::sequence(pf::rotate_by(1, 90), pf::rotate_by(0.5, -200)));
+  n->set_rotation(10);
+  n->run_action(pf::sequence(pf::rotate_by(1, 90), pf::rotate_by(0.5, -200)));
   s.dev.frames(30);
   EXPECT_NEAR(n->rotation(), 55, 1e-3);
   s.dev.frames(30);
@@ -230,8 +258,8 @@ TEST(Actions, RotateByTurnsFromWhereTheNodeStands) {
 TEST(Actions, FadeOutFallsSteadilyFromTheStartingOpacityToZero) {
   Stage s;
   pf::Node* n = s.node();
-  n->setOpacity(200);
-  n->runAction(pf::fade_out(1));
+  n->set_opacity(200);
+  n->run_action(pf::fade_out(1));
   std::uint8_t previous = n->opacity();
   for (int frame = 1; frame <= 60; ++frame) {
     s.dev.frames(1);
@@ -247,21 +275,21 @@ TEST(Actions, FadeOutFallsSteadilyFromTheStartingOpacityToZero) {
 TEST(Actions, TintsSaturateInsteadOfWrapping) {
   struct Case {
     const char* what;
-    pf::Color3 from;
+    pf::Color from;
     std::function<void(pf::Node&)> run;
-    pf::Color3 end;
+    pf::Color end;
   };
   const Case cases[] = {
       {"tint-by past both ends",
        {250, 5, 128},
-       [](pf::Node& n) { n.runAction(pf::tint_by(1, 20, -20, 0)); },
+       [](pf::Node& n) { n.run_action(pf::tint_by(1, 20, -20, 0)); },
        {255, 0, 128}},
       // Run together, the one started last sets the colour each frame.
       {"tint-to then tint-by at once",
        {200, 100, 50},
        [](pf::Node& n) {
-         n.runAction(pf::tint_to(1, 0, 255, 255));
-         n.runAction(pf::tint_by(1, 100, 200, -100));
+         n.run_action(pf::tint_to(1, 0, 255, 255));
+         n.run_action(pf::tint_by(1, 100, 200, -100));
        },
        {255, 255, 0}},
   };
@@ -269,12 +297,12 @@ TEST(Actions, TintsSaturateInsteadOfWrapping) {
     SCOPED_TRACE(c.what);
     Stage s;
     pf::Node* n = s.node();
-    n->setColor(c.from);
+    n->set_color(c.from);
     c.run(*n);
-    pf::Color3 previous = c.from;
+    pf::Color previous = c.from;
     for (int frame = 1; frame <= 60; ++frame) {
       s.dev.frames(1);
-      const pf::Color3 now = n->color();
+      const pf::Color now = n->color();
       // Each channel heads one way only; a wrap would turn it round.
       EXPECT_TRUE((now.r - previous.r) * (c.end.r - c.from.r) >= 0) << "frame " << frame;
       EXPECT_TRUE((now.g - previous.g) * (c.end.g - c.from.g) >= 0) << "frame " << frame;
@@ -301,22 +329,22 @@ const std::vector<std::string> kGhost{"gost_1.png", "gost_2.png", "gost_3.png"};
 TEST(Actions, FrameAnimationShowsEachFileForItsDelayAndEndsOnTheLast) {
   Stage s;
   pf::Picture* p = s.picture("pumpkin_1.png");
-  p->runAction(pf::frame_animation(kGhost, 0.2));
+  p->run_action(pf::frame_animation(kGhost, 0.2));
   // 0.2 s is 12 frames.
   EXPECT_THAT(picture_changes(s, *p, 35),
               ElementsAre(Pair(1, "gost_1.png"), Pair(12, "gost_2.png"), Pair(24, "gost_3.png")));
-  EXPECT_EQ(p->runningActionCount(), 1u);
+  EXPECT_EQ(p->action_names().size(), 1u);
   s.dev.frames(1);
-  EXPECT_EQ(p->runningActionCount(), 0u);
+  EXPECT_EQ(p->action_names().size(), 0u);
   s.dev.frames(30);
   EXPECT_EQ(p->file(), "gost_3.png");
-  EXPECT_EQ(p->contentSize(), (pf::Size{140, 160}));
+  EXPECT_EQ(p->content_size(), (pf::Size{140, 160}));
 }
 
 TEST(Actions, RepeatedFrameAnimationKeepsAnEvenCadenceAcrossPasses) {
   Stage s;
   pf::Picture* p = s.picture("pumpkin_1.png");
-  p->runAction(pf::repeat_forever(pf::frame_animation(kGhost, 0.2)));
+  p->run_action(pf::repeat_forever(pf::frame_animation(kGhost, 0.2)));
   // Twenty passes: the first picture in frame 1, then a change every 12 frames,
   // the wrap to the first picture included.
   const auto changes = picture_changes(s, *p, 36 * 20);
@@ -331,7 +359,7 @@ TEST(Actions, RepeatedFrameAnimationKeepsAnEvenCadenceAcrossPasses) {
 TEST(Actions, RepeatForeverJumpsInPlaceWithoutDrifting) {
   Stage s;
   pf::Picture* pumpkin = s.picture("pumpkin_1.png", {526, 141});
-  pumpkin->runAction(pf::repeat_forever(pf::jump_to(2.0, {526, 141}, 10, 1)));
+  pumpkin->run_action(pf::repeat_forever(pf::jump_to(2.0, {526, 141}, 10, 1)));
   for (int pass = 0; pass < 50; ++pass) {
     SCOPED_TRACE(pass);
     s.dev.frames(60);
@@ -339,69 +367,50 @@ TEST(Actions, RepeatForeverJumpsInPlaceWithoutDrifting) {
     EXPECT_NEAR(pumpkin->position().y, 151, 1e-3);
     s.dev.frames(60);
     EXPECT_NEAR(pumpkin->position().y, 141, 1e-3);
-    EXPECT_EQ(pumpkin->runningActionCount(), 1u);
+    EXPECT_EQ(pumpkin->action_names().size(), 1u);
   }
 }
 
-TEST(Actions, StoppingByTagTakesTheFirstOrEveryOneWithTheTag) {
+TEST(Actions, StoppingByTagTakesEveryOneWithTheTag) {
   Stage s;
   pf::Node* n = s.node();
   auto tagged = [](ActionPtr a, int tag) {
-    a->setTag(tag);
+    a->set_tag(tag);
     return a;
   };
-  n->runAction(tagged(pf::move_to(1, {100, 0}), 7));
-  n->runAction(tagged(pf::rotate_by(1, 90), 7));
-  n->runAction(tagged(pf::fade_out(1), 7));
-  n->runAction(pf::scale_to(1, 2));
-  n->stopActionByTag(7);
-  EXPECT_THAT(n->runningActionNames(), ElementsAre("rotate-by", "fade-out", "scale-to"));
-  n->stopActionsByTag(7);
-  EXPECT_THAT(n->runningActionNames(), ElementsAre("scale-to"));
+  n->run_action(tagged(pf::move_to(1, {100, 0}), 7));
+  n->run_action(tagged(pf::rotate_by(1, 90), 7));
+  n->run_action(tagged(pf::fade_out(1), 7));
+  n->run_action(pf::scale_to(1, 2));
+  n->stop_actions(7);
+  EXPECT_THAT(n->action_names(), ElementsAre("scale-to"));
   s.dev.frames(60);
   EXPECT_EQ(n->position(), (Vec2{0, 0}));
   EXPECT_EQ(n->rotation(), 0);
   EXPECT_EQ(n->opacity(), 255);
-  EXPECT_EQ(n->scaleX(), 2);
-}
-
-TEST(Actions, StopAllActionsFreezesTheNodeWhereItStands) {
-  Stage s;
-  pf::Node* n = s.node();
-  n->runAction(pf::move_to(1, {60, 0}));
-  n->runAction(pf::repeat_forever(pf::rotate_by(1, 360)));
-  s.dev.frames(30);
-  n->stopAllActions();
-  const Look stopped = look(*n);
-  s.dev.frames(60);
-  EXPECT_EQ(look(*n), stopped);
-  EXPECT_EQ(n->runningActionCount(), 0u);
-  EXPECT_EQ(s.dev.engine().actions().size(), 0u);
+  EXPECT_EQ(n->scale_x(), 2);
 }
 
 TEST(Actions, RemovingANodeTakesItsActionsTimersAndListenersWithIt) {
   Stage s;
-  pf::Engine& e = s.dev.engine();
   auto populate = [&](pf::Node* n, int& calls) {
-    n->runAction(pf::repeat_forever(pf::rotate_by(1, 90)));
-    n->schedule([&calls](float) { ++calls; }, 0.1, "tick");
+    n->run_action(pf::repeat_forever(pf::rotate_by(1, 90)));
+    n->start_timer([&calls](float) { ++calls; }, 0.1, "tick");
     s.listen(n, "n");
   };
   int parent_calls = 0, child_calls = 0;
   pf::Node* parent = s.node();
   populate(parent, parent_calls);
-  populate(parent->addChild(std::make_unique<pf::Node>()), child_calls);
+  populate(parent->add_child(std::make_unique<pf::Node>()), child_calls);
   populate(s.node(), parent_calls);  // a sibling that stays
   s.dev.frames(6);
-  ASSERT_EQ(e.actions().size(), 3u);
-  ASSERT_EQ(e.scheduler().size(), 3u);
-  s.layer->removeChild(parent);
-  EXPECT_EQ(e.actions().size(), 1u);
-  EXPECT_EQ(e.scheduler().size(), 1u);
-  EXPECT_EQ(e.events().listenerCount(s.layer->children().front().get()), 1u);
-  const int child_before = child_calls;
+  s.layer->remove_child(parent);
   s.dev.frames(30);
-  EXPECT_EQ(child_calls, child_before);
+  EXPECT_EQ(child_calls, 1);
+  EXPECT_EQ(parent_calls, 2 + 5);
+  EXPECT_NEAR(s.layer->children().front()->rotation(), 54, 1e-3);
+  s.dev.tap(0, 0);
+  EXPECT_THAT(s.heard, ElementsAre("n began", "n ended"));
 }
 
 }  // namespace

@@ -1,16 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
+#include "device/frame_pacer.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace engine_test {
 namespace {
@@ -19,54 +16,37 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 namespace pf = platform;
 
-// The first 33 bytes of a PNG file: the signature and the IHDR chunk.
-std::string png_header(std::uint32_t width, std::uint32_t height) {
-  std::string out = "\x89PNG\r\n\x1a\n";
-  auto be32 = [&](std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8)
-      out.push_back(static_cast<char>((v >> shift) & 0xff));
-  };
-  be32(13);
-  out += "IHDR";
-  be32(width);
-  be32(height);
-  out += std::string("\x08\x06\x00\x00\x00", 5);  // depth, colour type, methods
-  be32(0);                                        // the CRC, which nobody checks
-  return out;
-}
-
-TEST(Assets, ManifestSizeUnlessTheAssetFolderHoldsTheRealPicture) {
+TEST(Assets, APictureHasTheSizeOfTheFirstFileOfItsName) {
   TempDir dir;
-  const auto assets = dir / "assets";
-  std::filesystem::create_directories(assets);
-  write_file(assets / "mainscreen_bg.png", png_header(300, 200));
-  write_file(assets / "extra.png", png_header(7, 1234));
-  write_file(assets / "pumpkin_1.png", "not a picture at all, though the name is known");
-  write_file(assets / "gost_1.png", png_header(0, 10));
+  const auto first = dir / "first", second = dir / "second";
+  std::filesystem::create_directories(first);
+  std::filesystem::create_directories(second);
+  write_file(first / "both.png", png_header(300, 200));
+  write_file(second / "both.png", png_header(1024, 768));
+  write_file(second / "own.png", png_header(7, 1234));
+  write_file(first / "words.png", "not a picture at all, whatever its name says");
+  write_file(first / "empty.png", png_header(0, 10));
+  write_file(first / "vast.png", png_header(60000, 60000));
   write_file(dir / "outside.png", png_header(5, 5));
 
   struct Case {
-    bool with_folder;
     const char* file;
     pf::Size size;
     bool warned;
   };
   const Case cases[] = {
-      {false, "mainscreen_bg.png", {1024, 768}, false},
-      {true, "mainscreen_bg.png", {300, 200}, false},
-      {true, "extra.png", {7, 1234}, false},
-      {true, "pumpkin_1.png", {90, 80}, false},  // unreadable: the manifest's size
-      {true, "gost_1.png", {140, 160}, false},   // an empty picture is no picture
-      {true, "nowhere.png", {64, 64}, true},
-      {true, "../outside.png", {64, 64}, true},  // names never leave the folder
+      {"both.png", {300, 200}, false},    {"own.png", {7, 1234}, false},
+      {"words.png", {64, 64}, true},      {"empty.png", {64, 64}, true},
+      {"vast.png", {64, 64}, true},       {"nowhere.png", {64, 64}, true},
+      {"../outside.png", {64, 64}, true},  // names never leave the folder
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    device::DeviceOptions options;
-    if (c.with_folder) options.assets_dir = assets;
-    Stage s(options);
-    EXPECT_EQ(s.picture(c.file)->contentSize(), c.size);
-    EXPECT_EQ(s.dev.problems().size(), c.warned ? 1u : 0u);
+    Lines warnings;
+    pf::AssetCatalogue assets({first, second}, append_to(warnings));
+    EXPECT_EQ(assets.picture(c.file).size, c.size);
+    EXPECT_EQ(warnings.size(), c.warned ? 1u : 0u);
+    EXPECT_THAT(warnings, testing::Each(HasSubstr(c.file)));
   }
 }
 
@@ -74,78 +54,63 @@ TEST(Assets, AMissingPictureIsAPlaceholderWithOneWarningHoweverOftenItIsUsed) {
   Stage s;
   pf::Picture* p = s.picture("no_such_picture.png", {10, 10});
   s.picture("no_such_picture.png");
-  p->runAction(pf::frame_animation({"no_such_picture.png", "pumpkin_1.png"}, 0.1));
-  p->setPicture("no_such_picture.png");
+  p->run_action(pf::frame_animation({"no_such_picture.png", "pumpkin_1.png"}, 0.1));
+  p->set_picture("no_such_picture.png");
   s.dev.frames(30);
   EXPECT_EQ(p->file(), "pumpkin_1.png");
   ASSERT_EQ(s.dev.problems().size(), 1u);
   EXPECT_THAT(s.dev.problems()[0], HasSubstr("\"no_such_picture.png\""));
   EXPECT_THAT(s.dev.problems()[0], HasSubstr("64x64"));
-  EXPECT_EQ(s.dev.engine().assets().warnings(), 1u);
 }
 
 TEST(Settings, MissingValuesGiveTheDefaultAndEveryWriteIsRecorded) {
   Stage s;
   pf::SettingsStore& store = s.dev.settings();
-  EXPECT_FALSE(store.getBool("music"));
-  EXPECT_TRUE(store.getBool("music", true));
-  EXPECT_EQ(store.getInt("level"), 0);
-  EXPECT_EQ(store.getInt("level", 7), 7);
-  store.setBool("music", true);
-  store.setInt("level", 3);
-  store.setInt("level", -4);
-  store.setBool("sound", false);
+  EXPECT_FALSE(store.get_flag("music"));
+  EXPECT_TRUE(store.get_flag("music", true));
+  EXPECT_EQ(store.get_int("level"), 0);
+  EXPECT_EQ(store.get_int("level", 7), 7);
+  store.set_flag("music", true);
+  store.set_int("level", 3);
+  store.set_int("level", -4);
+  store.set_flag("sound", false);
   store.flush();
-  EXPECT_TRUE(store.getBool("music"));
-  EXPECT_EQ(store.getInt("level", 7), -4);
-  EXPECT_FALSE(store.getBool("sound", true));
+  EXPECT_TRUE(store.get_flag("music"));
+  EXPECT_EQ(store.get_int("level", 7), -4);
+  EXPECT_FALSE(store.get_flag("sound", true));
   EXPECT_THAT(s.dev.calls(), testing::IsSupersetOf(
                                  {"settings set-flag \"music\" true",
                                   "settings set-int \"level\" 3", "settings set-int \"level\" -4",
                                   "settings set-flag \"sound\" false", "settings flush"}));
 }
 
-// The device's settings file: what one run sets, the next run on that file
-// reads; a file that is no store is moved aside, reported, and defaults used.
-TEST(Settings, ASettingsFileKeepsValuesAcrossDeviceRunsAndAForeignOneIsMovedAside) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("gloamfest-device-settings-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  const auto file = dir / "settings.sqlite";
-  auto run = [&] {
-    device::DeviceOptions o;
-    o.settings_file = file;
-    return std::make_unique<device::Device>(std::move(o));
-  };
-  run()->settings().setInt("GET_LEVEL_NO", 4);
-  EXPECT_EQ(run()->settings().getInt("GET_LEVEL_NO"), 4);
+TEST(Device, WhatAWaitLeavesOverCarriesIntoTheNext) {
+  Stage s;
+  const auto before = s.dev.director().frame_count();
+  for (int i = 0; i < 1000; ++i) s.dev.wait(0.008);
+  EXPECT_EQ(s.dev.director().frame_count() - before, 480u);
+}
 
-  {
-    std::ofstream garbage(file, std::ios::binary | std::ios::trunc);
-    garbage << "not a settings store, just some bytes that were here before";
-  }
-  auto dev = run();
-  EXPECT_EQ(dev->settings().getInt("GET_LEVEL_NO"), 0);
-  ASSERT_EQ(dev->problems().size(), 1u);
-  EXPECT_THAT(dev->problems()[0], HasSubstr("moved it to"));
-  std::ifstream moved(dir / "settings.sqlite.unreadable");
-  std::string kept((std::istreambuf_iterator<char>(moved)), std::istreambuf_iterator<char>());
-  EXPECT_THAT(kept, HasSubstr("just some bytes"));
-  dev.reset();
-  std::filesystem::remove_all(dir);
+TEST(FramePacer, KeepsRealTimeOnASlowMachineButForgetsAStall) {
+  device::FramePacer pacer(60);
+  int steps = 0;
+  for (int i = 0; i < 100; ++i) steps += pacer.steps_after(0.1101);
+  EXPECT_EQ(steps, 660);
+  EXPECT_EQ(pacer.steps_after(30), 1);
+  EXPECT_EQ(pacer.steps_after(0.01), 0);
+  EXPECT_NEAR(pacer.seconds_to_next_step(), 0.00667, 1e-4);
 }
 
 TEST(Dump, HoldsTheSceneWithEachNodesStateInDrawingOrder) {
   Stage s;
   pf::Picture* p = s.picture("pumpkin_1.png", {100, 200}, 2);  // 90 x 80
-  p->runAction(pf::move_to(5, {300, 200}));
-  p->schedule([](float) {}, 1.0, "blink");
-  p->setOpacity(128);
-  p->setColor({255, 0, 0});
+  p->run_action(pf::move_to(5, {300, 200}));
+  p->start_timer([](float) {}, 1.0, "blink");
+  p->set_opacity(128);
+  p->set_color({255, 0, 0});
   s.add(pf::Text::create("Score", "font.ttf", 20), {10, 10});
-  s.add(pf::ButtonRow::create(pf::ImageButton::create("pause_btn.png", "hint_btn.png", [] {})),
-        {500, 500}, 1);
+  s.add(std::make_unique<pf::ButtonRow>(), {500, 500}, 1)
+      ->add_button("pause_btn.png", "hint_btn.png", [] {});
   s.dev.down(500, 500);
   const nlohmann::json j = s.dev.dump();
   EXPECT_EQ(j["visible_size"], nlohmann::json({1024, 768}));
@@ -180,7 +145,7 @@ TEST(Dump, HoldsTheSceneWithEachNodesStateInDrawingOrder) {
 
 TEST(Dump, ShowsATransitionWithItsOutgoingScene) {
   Stage s;
-  s.dev.director().replaceScene(build_scene("next").scene, pf::TransitionKind::RowFadeDown, 1.0);
+  s.dev.director().replace_scene(build_scene("next").scene, pf::TransitionKind::kRowFadeDown, 1.0);
   s.dev.frames(30);
   const nlohmann::json j = s.dev.dump();
   EXPECT_EQ(j["scene"]["name"], "next");

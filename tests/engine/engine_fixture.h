@@ -4,21 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <random>
-#include <sstream>
 #include <string>
 #include <utility>
-#include <vector>
 
-#include "device/device.h"
-#include "platform/engine.h"
+#include "platform/button.h"
+#include "tests/support/files.h"
+#include "tests/support/test_device.h"
 
 namespace engine_test {
+
+using namespace test_support;
 
 // Leaves a mark when released, so a test can see that its scene went.
 class MarkedLayer : public platform::Layer {
@@ -38,8 +35,8 @@ struct BuiltScene {
 };
 
 inline BuiltScene build_scene(std::string name, bool* released = nullptr) {
-  auto scene = platform::Scene::create(std::move(name));
-  auto* layer = scene->addChild(std::make_unique<MarkedLayer>(released));
+  auto scene = std::make_unique<platform::Scene>(std::move(name));
+  auto* layer = scene->add_child(std::make_unique<MarkedLayer>(released));
   return {std::move(scene), layer};
 }
 
@@ -48,46 +45,63 @@ struct Look {
   platform::Vec2 position;
   float scale_x, scale_y, rotation;
   std::uint8_t opacity;
-  platform::Color3 color;
+  platform::Color color;
   friend bool operator==(const Look&, const Look&) = default;
 };
 
 inline Look look(const platform::Node& n) {
-  return {n.position(), n.scaleX(), n.scaleY(), n.rotation(), n.opacity(), n.color()};
+  return {n.position(), n.scale_x(), n.scale_y(), n.rotation(), n.opacity(), n.color()};
 }
 
 // The smallest app the platform's glue could start: it logs, runs a scene with
-// one layer and stops the frame loop while in the background.
+// one layer, logs its touches and marks each with a picture, and stops the frame loop while in the
+// background.
 class TestApp : public platform::Application {
  public:
-  void initContextAttributes() override {
-    platform::RenderView::setContextAttributes({8, 8, 8, 8, 24, 8});
+  void on_context_attributes() override {
+    platform::display().set_context_attributes({8, 8, 8, 8, 24, 8});
   }
-  bool didFinishLaunching() override {
+  bool on_launch() override {
     platform::log("launched");
-    platform::director().runWithScene(build_scene("launched").scene);
+    BuiltScene built = build_scene("launched");
+    built.layer->add_touch_listener(
+        {.on_began = [layer = built.layer](const platform::Touch& touch) {
+          platform::log("touch #%g,%g", touch.location.x, touch.location.y);
+          layer->add_child(platform::Picture::create("mark.png"));
+          return true;
+        }});
+    platform::director().run_first_scene(std::move(built.scene));
     return true;
   }
-  void didEnterBackground() override { platform::director().stopAnimation(); }
-  void willEnterForeground() override { platform::director().startAnimation(); }
+  void on_background() override { platform::director().stop_frame_loop(); }
+  void on_foreground() override { platform::director().start_frame_loop(); }
 };
 
 inline void test_native_entry() { platform::set_running_application(std::make_unique<TestApp>()); }
 
 class Stage {
  public:
-  explicit Stage(device::DeviceOptions options = {}) : dev(with_err(std::move(options), err_)) {
+  explicit Stage(device::DeviceOptions options = {})
+      : dev(options, {dir.path()}, dir / "settings.sqlite") {
+    for (const char* square :
+         {"Bg_menu_img.png", "sound_btn.png", "mute_btn.png", "pause_btn.png", "hint_btn.png"})
+      write_file(dir / square, png_header(72, 72));
+    for (const char* ghost : {"gost_1.png", "gost_2.png", "gost_3.png"})
+      write_file(dir / ghost, png_header(140, 160));
+    write_file(dir / "pumpkin_1.png", png_header(90, 80));
+    write_file(dir / "board.png", png_header(620, 130));
+
     auto built = build_scene("stage");
     layer = built.layer;
-    dev.director().runWithScene(std::move(built.scene));
+    dev.director().run_first_scene(std::move(built.scene));
     // Entered from here on: what a test adds runs at once and counts frames from now.
     dev.frames(1);
   }
 
   template <class T>
   T* add(std::unique_ptr<T> node, platform::Vec2 at = {}, int depth = 0) {
-    node->setPosition(at);
-    return layer->addChild(std::move(node), depth);
+    node->set_position(at);
+    return layer->add_child(std::move(node), depth);
   }
   platform::Node* node(platform::Vec2 at = {}) {
     return add(std::make_unique<platform::Node>(), at);
@@ -108,67 +122,28 @@ class Stage {
 
   // Claims touches inside node's box (the layer's space is the screen's here)
   // and writes what it heard to `heard`: "<name> began", "<name> declined",
-  // "<name> moved", "<name> ended".
-  platform::TouchListener* listen(platform::Node* target, std::string name, bool swallow = true) {
-    auto l = platform::TouchListener::create();
-    l->setSwallowTouches(swallow);
-    l->onTouchBegan = [this, target, name](platform::Touch* t, platform::Event*) {
-      const bool claim = target->boundingBox().contains(t->getLocation());
-      heard.push_back(name + (claim ? " began" : " declined"));
-      return claim;
-    };
-    l->onTouchMoved = [this, name](platform::Touch*, platform::Event*) {
-      heard.push_back(name + " moved");
-    };
-    l->onTouchEnded = [this, name](platform::Touch*, platform::Event*) {
-      heard.push_back(name + " ended");
-    };
-    return dev.engine().events().addListenerWithSceneGraphPriority(std::move(l), target);
+  // "<name> moved", "<name> ended", "<name> cancelled".
+  void listen(platform::Node* target, const std::string& name, bool swallow = true) {
+    target->add_touch_listener({
+        .on_began =
+            [this, target, name](const platform::Touch& touch) {
+              const bool claim = target->bounding_box().contains(touch.location);
+              heard.push_back(name + (claim ? " began" : " declined"));
+              return claim;
+            },
+        .on_moved = [this, name](const platform::Touch&) { heard.push_back(name + " moved"); },
+        .on_ended = [this, name](const platform::Touch&) { heard.push_back(name + " ended"); },
+        .on_cancelled = [this, name] { heard.push_back(name + " cancelled"); },
+        .swallows = swallow,
+    });
   }
 
-  std::vector<std::string> take_heard() { return std::exchange(heard, {}); }
+  Lines take_heard() { return std::exchange(heard, {}); }
 
- private:
-  static device::DeviceOptions with_err(device::DeviceOptions o, std::ostream& err) {
-    if (!o.err) o.err = &err;
-    return o;
-  }
-  std::ostringstream err_;
-
- public:
-  device::Device dev;
+  TempDir dir;  // the asset folder
+  TestDevice dev;
   platform::Layer* layer = nullptr;
-  std::vector<std::string> heard;
+  Lines heard;
 };
-
-// A folder of the test's own, removed afterwards.
-class TempDir {
- public:
-  TempDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("gloamfest-engine-") + info->test_suite_name() + "-" +
-                       info->name() + "-" + std::to_string(std::random_device{}());
-    for (char& c : name)
-      if (c == '/') c = '_';
-    path_ = std::filesystem::path(::testing::TempDir()) / name;
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
-
-inline void write_file(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary);
-  out << bytes;
-}
 
 }  // namespace engine_test

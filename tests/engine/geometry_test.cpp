@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace engine_test {
 namespace {
@@ -13,20 +13,20 @@ namespace {
 using platform::Rect;
 using platform::Vec2;
 
-constexpr const char* kSquare = "Bg_menu_img.png";      // 72 x 72 in the manifest
-constexpr const char* kPanel = "Bg_Bouttom_panel.png";  // 620 x 130
+constexpr const char* kSquare = "Bg_menu_img.png";  // 72 x 72
+constexpr const char* kPanel = "board.png";         // 620 x 130
 
 TEST(BoundingBox, ScaledPictureSitsAroundItsCentre) {
   Stage s;
   auto* p = s.picture(kSquare, {200, 300});
-  p->setScale(1.5f, 0.5f);
-  EXPECT_EQ(p->boundingBox(), (Rect{146, 282, 108, 36}));
+  p->set_scale(1.5f, 0.5f);
+  EXPECT_EQ(p->bounding_box(), (Rect{146, 282, 108, 36}));
 }
 
 TEST(BoundingBox, TapsOnEveryEdgeHitAndJustOutsideMiss) {
   Stage s;
   auto* p = s.picture(kSquare, {200, 300});
-  p->setScale(1.5f, 0.5f);  // box x 146..254, y 282..318
+  p->set_scale(1.5f, 0.5f);  // box x 146..254, y 282..318
   s.listen(p, "picture");
   struct Case {
     float x, y;
@@ -68,9 +68,9 @@ TEST(BoundingBox, RotationTurnsTheScaledContentAboutItsCentre) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.degrees) + " degrees");
     auto* p = s.picture(kPanel, {500, 400});
-    p->setScale(c.sx, c.sy);
-    p->setRotation(c.degrees);
-    const Rect box = p->boundingBox();
+    p->set_scale(c.sx, c.sy);
+    p->set_rotation(c.degrees);
+    const Rect box = p->bounding_box();
     EXPECT_NEAR(box.width, c.width, 1e-3);
     EXPECT_NEAR(box.height, c.height, 1e-3);
     EXPECT_NEAR(box.x + box.width / 2, 500, 1e-3);
@@ -81,9 +81,9 @@ TEST(BoundingBox, RotationTurnsTheScaledContentAboutItsCentre) {
 TEST(BoundingBox, AFullTurnGivesBackTheExactBox) {
   Stage s;
   auto* p = s.picture(kPanel, {500, 400});
-  const Rect upright = p->boundingBox();
-  p->setRotation(720);
-  EXPECT_EQ(p->boundingBox(), upright);
+  const Rect upright = p->bounding_box();
+  p->set_rotation(720);
+  EXPECT_EQ(p->bounding_box(), upright);
 }
 
 // --- drawing order ----------------------------------------------------------------
@@ -112,11 +112,11 @@ TEST(DrawingOrder, NewDepthResortsButKeepsArrivalAmongEquals) {
   label(s, "b", 0);
   label(s, "c", 1);
   auto* d = label(s, "d", 1);
-  d->setLocalZOrder(-5);
+  d->set_depth(-5);
   EXPECT_EQ(drawn(*s.layer), (std::vector<std::string>{"d", "a", "b", "c"}));
-  a->setLocalZOrder(1);
+  a->set_depth(1);
   EXPECT_EQ(drawn(*s.layer), (std::vector<std::string>{"d", "b", "a", "c"}));
-  EXPECT_EQ(a->localZOrder(), 1);
+  EXPECT_EQ(a->depth(), 1);
 }
 
 TEST(DrawingOrder, ANewDepthChangesWhoHearsATouchFirst) {
@@ -127,7 +127,7 @@ TEST(DrawingOrder, ANewDepthChangesWhoHearsATouchFirst) {
   s.listen(upper, "upper");
   s.dev.tap(100, 100);
   EXPECT_EQ(s.take_heard(), (std::vector<std::string>{"upper began", "upper ended"}));
-  lower->setLocalZOrder(1);
+  lower->set_depth(1);
   s.dev.tap(100, 100);
   EXPECT_EQ(s.take_heard(), (std::vector<std::string>{"lower began", "lower ended"}));
 }

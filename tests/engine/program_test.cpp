@@ -1,15 +1,14 @@
-#include "device/program.h"
+#include "cli/program.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace engine_test {
 namespace {
@@ -25,7 +24,7 @@ struct Outcome {
 // The program in-process, with a settings file of the test's own so nothing
 // touches the user's. "{dir}" in the script stands for the test's folder.
 Outcome run(const TempDir& dir, std::vector<std::string> args, std::string script = {},
-            bool with_app = false) {
+            const device::NativeEntry& entry = test_native_entry) {
   for (auto at = script.find("{dir}"); at != std::string::npos; at = script.find("{dir}"))
     script.replace(at, 5, dir.path().string());
   std::vector<std::string> all{"--settings", (dir / "settings.sqlite").string()};
@@ -34,8 +33,7 @@ Outcome run(const TempDir& dir, std::vector<std::string> args, std::string scrip
   all.insert(all.end(), args.begin(), args.end());
   std::istringstream in(script);
   std::ostringstream out, err;
-  const int status = device::run_program(
-      all, in, out, err, with_app ? std::function<void()>(test_native_entry) : nullptr);
+  const int status = cli::run_program(all, in, out, err, entry);
   return {status, out.str(), err.str()};
 }
 
@@ -53,10 +51,21 @@ TEST(Program, BadInputStopsWithOneClearLineAndNothingOfTheScriptRuns) {
     int status;
     std::string message;
   };
+  TempDir links;
+  std::filesystem::create_symlink("loop", links / "loop");
   const Case cases[] = {
-      {{"--bogus"}, "", 2, "unknown option \"--bogus\""},
-      {{"--fps"}, "", 2, "--fps needs a value"},
-      {{"--trace", "--script"}, "", 2, "--script needs a value"},
+      {{"--assets", links / "loop"}, "", 2, "loop\" is not a folder"},
+      {{"--assets", std::string(5000, 'a')}, "", 2, "aaa\" is not a folder"},
+      {{"--script", links.path()}, "", 2, "cannot read the script"},
+      {{"--size", "5000x100"}, "dump\nsnap {dir}/a.png\n", 2, "5000x100 is too large to draw"},
+      {{}, "wait 1e12\n", 2, "script line 1: wait: cannot wait more than a day"},
+      {{}, "tap 1e39 0\n", 2, "script line 1: tap: \"1e39\" is too large"},
+      {{}, "move 1 2\n", 2, "script line 1: move without a down"},
+      {{}, "down 1 2\nup 1 2\nup 1 2\n", 2, "script line 3: up without a down"},
+      {{}, "snap\n", 2, "script line 1: snap needs 1 argument"},
+      {{"--bogus"}, "", 2, "not expected: --bogus"},
+      {{"--fps"}, "", 2, "--fps: 1 required"},
+      {{"--trace", "--script"}, "", 2, "--script: 1 required"},
       {{"--size", "0x5"}, "", 2, "--size wants WxH with two positive whole numbers, got \"0x5\""},
       {{"--size", "axb"}, "", 2, "--size wants WxH with two positive whole numbers, got \"axb\""},
       {{"--size", "10"}, "", 2, "--size wants WxH with two positive whole numbers, got \"10\""},
@@ -88,12 +97,9 @@ TEST(Program, BadInputStopsWithOneClearLineAndNothingOfTheScriptRuns) {
     const Outcome r = run(dir, c.args, c.script);
     EXPECT_EQ(r.status, c.status);
     const auto err = lines(r.err);
-    ASSERT_FALSE(err.empty());
+    ASSERT_EQ(err.size(), 1u) << r.err;
     EXPECT_THAT(err[0], StartsWith("gloamfest: "));
     EXPECT_THAT(err[0], HasSubstr(c.message));
-    EXPECT_EQ(std::count_if(err.begin(), err.end(),
-                            [](const std::string& l) { return l.starts_with("gloamfest:"); }),
-              1);
     EXPECT_EQ(r.out, "");
   }
 }
@@ -115,7 +121,7 @@ TEST(Program, ExpectLooksOnlyAtLinesWrittenSinceTheLastExpect) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     TempDir dir;
-    const Outcome r = run(dir, {}, c.script, true);
+    const Outcome r = run(dir, {}, c.script);
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.out, "launched\n");  // the log line as written
     if (c.message.empty())
@@ -125,10 +131,36 @@ TEST(Program, ExpectLooksOnlyAtLinesWrittenSinceTheLastExpect) {
   }
 }
 
-TEST(Program, DumpWritesTheRunningSceneAsJson) {
+TEST(Program, BlankLinesAndCommentsArePassedOverButExpectKeepsItsWholeLine) {
   TempDir dir;
   const Outcome r =
-      run(dir, {"--size", "800x600"}, "wait 0.5\ndump\ndump {dir}/scene.json\n", true);
+      run(dir, {}, "\f\n\v\n\r\r\n  # a comment\ntap 1 2 # why\r\nexpect touch #1,2\r\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST(Program, HelpListsTheOptionsAndStartsNothing) {
+  TempDir dir;
+  const Outcome r = run(dir, {"--help"});
+  EXPECT_EQ(r.status, 0);
+  for (const char* option : {"--size", "--settings", "--assets", "--fps", "--trace", "--script"})
+    EXPECT_THAT(r.out, HasSubstr(option));
+  EXPECT_FALSE(std::filesystem::exists(dir / "settings.sqlite"));
+}
+
+TEST(Program, FpsAndAssetsReachTheDevice) {
+  TempDir dir;
+  write_file(dir / "mark.png", png_header(10, 20));
+  const Outcome r =
+      run(dir, {"--fps", "25", "--assets", dir.path()}, "tap 1 2\nwait 2\ndump {dir}/scene.json\n");
+  ASSERT_EQ(r.err, "");
+  const auto j = nlohmann::json::parse(read_file(dir / "scene.json"));
+  EXPECT_EQ(j["frame"], 51);
+  EXPECT_EQ(j["scene"]["children"][0]["children"][0]["box"], nlohmann::json({-5, -10, 10, 20}));
+}
+
+TEST(Program, DumpWritesTheRunningSceneAsJson) {
+  TempDir dir;
+  const Outcome r = run(dir, {"--size", "800x600"}, "wait 0.5\ndump\ndump {dir}/scene.json\n");
   ASSERT_EQ(r.status, 0) << r.err;
   const auto first_brace = r.out.find('{');
   ASSERT_NE(first_brace, std::string::npos);
@@ -143,29 +175,31 @@ TEST(Program, DumpWritesTheRunningSceneAsJson) {
   EXPECT_EQ(nlohmann::json::parse(file), j);
 }
 
-TEST(Program, ADumpThatCannotBeWrittenStopsTheRun) {
+TEST(Program, ADumpOrSnapThatCannotBeWrittenStopsTheRun) {
   TempDir dir;
-  const Outcome r = run(dir, {}, "dump {dir}/missing/out.json\nexpect launched\n", true);
-  EXPECT_EQ(r.status, 2);
-  EXPECT_THAT(r.err,
-              HasSubstr("script line 1: cannot write \"" + (dir / "missing/out.json").string()));
+  for (const std::string command : {"dump ", "snap "})
+    for (const std::string& file : {(dir / "missing/out").string(), std::string("/dev/full")}) {
+      SCOPED_TRACE(command + file);
+      const Outcome r = run(dir, {}, command + file + "\nexpect launched\n");
+      EXPECT_EQ(r.status, 2);
+      EXPECT_THAT(r.err, HasSubstr("script line 1: cannot write \"" + file));
+    }
 }
 
 TEST(Program, TraceMarksPlatformCallsApartFromLogLines) {
   TempDir dir;
-  const Outcome plain = run(dir, {}, "quit\n", true);
-  const Outcome traced = run(dir, {"--trace"}, "quit\n", true);
+  const Outcome plain = run(dir, {}, "quit\n");
+  const Outcome traced = run(dir, {"--trace"}, "quit\n");
   EXPECT_EQ(plain.out, "launched\n");
   EXPECT_THAT(lines(traced.out), testing::ElementsAre("\u00bb context-attributes 8 8 8 8 24 8",
                                                       "launched", "\u00bb scene run launched"));
 }
 
-TEST(Program, WithoutAnAppItSaysSoAndRunsAnEmptyScene) {
+TEST(Program, WithoutAnAppItSaysSoAndFails) {
   TempDir dir;
-  const Outcome r = run(dir, {}, "dump\n");
-  EXPECT_EQ(r.status, 0);
+  const Outcome r = run(dir, {}, "dump\n", [] {});
+  EXPECT_EQ(r.status, 2);
   EXPECT_THAT(r.err, HasSubstr("the native entry made no application"));
-  EXPECT_EQ(nlohmann::json::parse(r.out)["scene"]["name"], "empty");
 }
 
 }  // namespace

@@ -4,50 +4,24 @@
 #include <sqlite3.h>
 
 #include <climits>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
+
+#include "tests/support/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using backends::SqliteSettings;
 
-// A folder of the test's own, gone afterwards.
-class Scratch {
- public:
-  Scratch() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("gloamfest-") + info->test_suite_name() + "-" + info->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    name += "-" + std::to_string(std::random_device{}());
-    root_ = fs::path(::testing::TempDir()) / name;
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-  }
-  ~Scratch() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-
-  fs::path operator/(std::string_view leaf) const { return root_ / leaf; }
-
- private:
-  fs::path root_;
-};
+using namespace test_support;
 
 struct Errors {
   std::vector<std::string> lines;
@@ -64,93 +38,87 @@ fs::path suffixed(const fs::path& path, std::string_view suffix) {
   return result;
 }
 
-void write_bytes(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  ASSERT_TRUE(out.good()) << path;
-}
+// A connection of its own to a file, as another program would have.
+class OtherProgram {
+ public:
+  explicit OtherProgram(const fs::path& path) { sqlite3_open(path.c_str(), &db_); }
+  ~OtherProgram() { sqlite3_close(db_); }
+  OtherProgram(const OtherProgram&) = delete;
+  OtherProgram& operator=(const OtherProgram&) = delete;
+  void run(const std::string& sql) {
+    ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db_) << " in: " << sql;
+  }
 
-std::string read_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+ private:
+  sqlite3* db_ = nullptr;
+};
 
-// Runs SQL on a file through a connection of its own, as another program would.
-void run_sql(const fs::path& path, const std::string& sql) {
-  sqlite3* raw = nullptr;
-  const int rc = sqlite3_open(path.string().c_str(), &raw);
-  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close);
-  ASSERT_EQ(rc, SQLITE_OK) << sqlite3_errmsg(raw);
-  char* message = nullptr;
-  const int exec_rc = sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, &message);
-  const std::unique_ptr<char, void (*)(void*)> owned(message, sqlite3_free);
-  ASSERT_EQ(exec_rc, SQLITE_OK) << (message ? message : "") << " in: " << sql;
-}
+void run_sql(const fs::path& path, const std::string& sql) { OtherProgram(path).run(sql); }
 
 void make_store_with_values(const fs::path& path) {
   Errors errors;
   SqliteSettings store(path, errors.sink());
-  for (int i = 0; i < 20; ++i) store.setInt("padding-key-number-" + std::to_string(i), i);
+  for (int i = 0; i < 20; ++i) store.set_int("padding-key-number-" + std::to_string(i), i);
   ASSERT_TRUE(errors.lines.empty());
 }
 
 TEST(SqliteSettings, ValuesSurviveIntoTheNextRun) {
-  Scratch dir;
+  TempDir dir;
   const fs::path file = dir / "nested" / "deeper" / "settings.sqlite";
   Errors errors;
   {
     SqliteSettings run(file, errors.sink());
-    EXPECT_TRUE(run.persistent());
-    run.setBool("sound", true);
-    run.setBool("music", false);
-    run.setInt("level", 7);
+    run.set_flag("sound", true);
+    run.set_flag("music", false);
+    run.set_int("level", 7);
   }
   SqliteSettings next(file, errors.sink());
-  EXPECT_TRUE(next.getBool("sound"));
-  EXPECT_FALSE(next.getBool("music", true));
-  EXPECT_EQ(next.getInt("level", -1), 7);
+  EXPECT_TRUE(next.get_flag("sound"));
+  EXPECT_FALSE(next.get_flag("music", true));
+  EXPECT_EQ(next.get_int("level", -1), 7);
   EXPECT_TRUE(errors.lines.empty());
 }
 
 TEST(SqliteSettings, ValueIsOnDiskAsSoonAsItIsSet) {
-  Scratch dir;
+  TempDir dir;
   const fs::path file = dir / "settings.sqlite";
   Errors errors;
   SqliteSettings writer(file, errors.sink());
   SqliteSettings reader(file, errors.sink());
-  writer.setInt("level", 3);
-  EXPECT_EQ(reader.getInt("level"), 3);
-  writer.setInt("level", 4);
-  EXPECT_EQ(reader.getInt("level"), 4);
+  writer.set_int("level", 3);
+  EXPECT_EQ(reader.get_int("level"), 3);
+  writer.set_int("level", 4);
+  EXPECT_EQ(reader.get_int("level"), 4);
   EXPECT_TRUE(errors.lines.empty());
 }
 
 TEST(SqliteSettings, MissingKeysGiveTheFallback) {
-  Scratch dir;
+  TempDir dir;
   Errors errors;
   SqliteSettings store(dir / "settings.sqlite", errors.sink());
-  store.setInt("present", 1);
-  EXPECT_FALSE(store.getBool("absent"));
-  EXPECT_TRUE(store.getBool("absent", true));
-  EXPECT_EQ(store.getInt("absent"), 0);
-  EXPECT_EQ(store.getInt("absent", -5), -5);
+  store.set_int("present", 1);
+  EXPECT_FALSE(store.get_flag("absent"));
+  EXPECT_TRUE(store.get_flag("absent", true));
+  EXPECT_EQ(store.get_int("absent"), 0);
+  EXPECT_EQ(store.get_int("absent", -5), -5);
 }
 
 TEST(SqliteSettings, OverwritingKeepsOnlyTheLatestValue) {
-  Scratch dir;
+  TempDir dir;
   const fs::path file = dir / "settings.sqlite";
   Errors errors;
   {
     SqliteSettings run(file, errors.sink());
-    run.setInt("level", 1);
-    run.setInt("level", 2);
-    run.setBool("sound", true);
-    run.setBool("sound", false);
-    EXPECT_EQ(run.getInt("level"), 2);
+    run.set_int("level", 1);
+    run.set_int("level", 2);
+    run.set_flag("sound", true);
+    run.set_flag("sound", false);
+    EXPECT_EQ(run.get_int("level"), 2);
   }
   SqliteSettings next(file, errors.sink());
-  EXPECT_EQ(next.getInt("level"), 2);
-  EXPECT_FALSE(next.getBool("sound", true));
+  EXPECT_EQ(next.get_int("level"), 2);
+  EXPECT_FALSE(next.get_flag("sound", true));
   EXPECT_TRUE(errors.lines.empty());
 }
 
@@ -167,18 +135,18 @@ TEST(SqliteSettings, KeysAreDataNeverSql) {
                                          "  spaced  ",
                                          "sch\u00f6n \u2603",
                                          ""};
-  Scratch dir;
+  TempDir dir;
   const fs::path file = dir / "settings.sqlite";
   Errors errors;
   {
     SqliteSettings run(file, errors.sink());
-    for (std::size_t i = 0; i < keys.size(); ++i) run.setInt(keys[i], static_cast<int>(i) + 100);
+    for (std::size_t i = 0; i < keys.size(); ++i) run.set_int(keys[i], static_cast<int>(i) + 100);
   }
   SqliteSettings next(file, errors.sink());
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    EXPECT_EQ(next.getInt(keys[i], -1), static_cast<int>(i) + 100) << "key: " << keys[i];
+    EXPECT_EQ(next.get_int(keys[i], -1), static_cast<int>(i) + 100) << "key: " << keys[i];
   }
-  EXPECT_EQ(next.getInt("it", -1), -1);
+  EXPECT_EQ(next.get_int("it", -1), -1);
   EXPECT_TRUE(errors.lines.empty());
 }
 
@@ -189,48 +157,49 @@ TEST(SqliteSettings, IntegersKeepTheirRangeAndNonzeroReadsAsTrue) {
   };
   const std::vector<Case> cases = {{0, false}, {1, true},       {2, true},
                                    {-1, true}, {INT_MAX, true}, {INT_MIN, true}};
-  Scratch dir;
+  TempDir dir;
   const fs::path file = dir / "settings.sqlite";
   Errors errors;
   {
     SqliteSettings run(file, errors.sink());
-    for (const Case& c : cases) run.setInt(std::to_string(c.stored), c.stored);
+    for (const Case& c : cases) run.set_int(std::to_string(c.stored), c.stored);
   }
   SqliteSettings next(file, errors.sink());
   for (const Case& c : cases) {
-    EXPECT_EQ(next.getInt(std::to_string(c.stored), 42), c.stored);
-    EXPECT_EQ(next.getBool(std::to_string(c.stored), !c.as_flag), c.as_flag) << c.stored;
+    EXPECT_EQ(next.get_int(std::to_string(c.stored), 42), c.stored);
+    EXPECT_EQ(next.get_flag(std::to_string(c.stored), !c.as_flag), c.as_flag) << c.stored;
   }
 }
 
 TEST(SqliteSettings, HandEditedValuesThatAreNoIntFallBack) {
-  Scratch dir;
+  TempDir dir;
   const fs::path file = dir / "settings.sqlite";
-  { SqliteSettings create(file, nullptr); }
+  {
+    SqliteSettings create(file, [](std::string_view) {});
+  }
   run_sql(file,
           "INSERT INTO settings VALUES('words', 'loud'), ('huge', 1099511627776), ('real', 2.5)");
   Errors errors;
   SqliteSettings store(file, errors.sink());
-  EXPECT_EQ(store.getInt("words", 9), 9);
-  EXPECT_TRUE(store.getBool("words", true));
-  EXPECT_EQ(store.getInt("huge", 9), 9);
-  EXPECT_TRUE(store.getBool("huge", false));
-  EXPECT_EQ(store.getInt("real", 9), 9);
+  EXPECT_EQ(store.get_int("words", 9), 9);
+  EXPECT_TRUE(store.get_flag("words", true));
+  EXPECT_EQ(store.get_int("huge", 9), 9);
+  EXPECT_TRUE(store.get_flag("huge", false));
+  EXPECT_EQ(store.get_int("real", 9), 9);
   EXPECT_TRUE(errors.lines.empty());
 }
 
 TEST(SqliteSettings, EmptyFileIsANewStore) {
-  Scratch dir;
+  TempDir dir;
   const fs::path file = dir / "settings.sqlite";
-  write_bytes(file, "");
+  write_file(file, "");
   Errors errors;
   {
     SqliteSettings run(file, errors.sink());
-    EXPECT_TRUE(run.persistent());
-    run.setInt("level", 5);
+    run.set_int("level", 5);
   }
   SqliteSettings next(file, errors.sink());
-  EXPECT_EQ(next.getInt("level"), 5);
+  EXPECT_EQ(next.get_int("level"), 5);
   EXPECT_TRUE(errors.lines.empty());
   EXPECT_FALSE(fs::exists(suffixed(file, ".unreadable")));
 }
@@ -246,11 +215,11 @@ void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.name; }
 class UnreadableFile : public ::testing::TestWithParam<UnreadableCase> {};
 
 TEST_P(UnreadableFile, IsMovedAsideOnceAndTheStoreStartsFromDefaults) {
-  Scratch dir;
+  TempDir dir;
   const fs::path file = dir / "settings.sqlite";
   const fs::path aside = suffixed(file, ".unreadable");
   GetParam().make(file);
-  const std::string original = read_bytes(file);
+  const std::string original = read_file(file);
   ASSERT_FALSE(original.empty());
 
   Errors errors;
@@ -261,18 +230,17 @@ TEST_P(UnreadableFile, IsMovedAsideOnceAndTheStoreStartsFromDefaults) {
     EXPECT_NE(line.find(quoted(file)), std::string::npos) << line;
     EXPECT_NE(line.find(GetParam().reason), std::string::npos) << line;
     EXPECT_NE(line.find(quoted(aside)), std::string::npos) << line;
-    EXPECT_EQ(read_bytes(aside), original);
+    EXPECT_EQ(read_file(aside), original);
 
-    EXPECT_TRUE(run.persistent());
-    EXPECT_EQ(run.getInt("padding-key-number-7", -1), -1);
-    EXPECT_EQ(run.getInt("level", -1), -1);
-    run.setInt("level", 3);
+    EXPECT_EQ(run.get_int("padding-key-number-7", -1), -1);
+    EXPECT_EQ(run.get_int("level", -1), -1);
+    run.set_int("level", 3);
   }
   errors.lines.clear();
   SqliteSettings next(file, errors.sink());
-  EXPECT_EQ(next.getInt("level", -1), 3);
+  EXPECT_EQ(next.get_int("level", -1), 3);
   EXPECT_TRUE(errors.lines.empty());
-  EXPECT_EQ(read_bytes(aside), original);
+  EXPECT_EQ(read_file(aside), original);
 }
 
 std::string garbage() {
@@ -290,16 +258,23 @@ void truncate_to(const fs::path& file, std::uintmax_t size) {
 // Keeps the size and the first page, so only reading every page can tell.
 void scramble_after_first_page(const fs::path& file) {
   make_store_with_values(file);
-  std::string bytes = read_bytes(file);
+  std::string bytes = read_file(file);
   ASSERT_GT(bytes.size(), 4096u);
   for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + 3);
-  write_bytes(file, bytes);
+  write_file(file, bytes);
+}
+
+void change_bytes(const fs::path& file, void (*change)(std::string&)) {
+  make_store_with_values(file);
+  std::string bytes = read_file(file);
+  change(bytes);
+  write_file(file, bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SqliteSettings, UnreadableFile,
     ::testing::Values(
-        UnreadableCase{"Garbage", [](const fs::path& f) { write_bytes(f, garbage()); },
+        UnreadableCase{"Garbage", [](const fs::path& f) { write_file(f, garbage()); },
                        "file is not a database"},
         UnreadableCase{"CutInsideTheHeader", [](const fs::path& f) { truncate_to(f, 60); },
                        "database is damaged"},
@@ -307,6 +282,20 @@ INSTANTIATE_TEST_SUITE_P(
                        "database is damaged"},
         UnreadableCase{"ScrambledAfterTheFirstPage", scramble_after_first_page,
                        "database is damaged"},
+        // The index is the file's last page.
+        UnreadableCase{"OneBitOfTheIndex",
+                       [](const fs::path& f) {
+                         change_bytes(f, [](std::string& b) { b[b.rfind("number-7") + 7] ^= 8; });
+                       },
+                       "database is damaged"},
+        UnreadableCase{
+            "SchemaFormatFromTheFuture",
+            [](const fs::path& f) { change_bytes(f, [](std::string& b) { b[47] = 9; }); },
+            "unsupported file format"},
+        UnreadableCase{
+            "WriteFormatFromTheFuture",
+            [](const fs::path& f) { change_bytes(f, [](std::string& b) { b[18] = 9; }); },
+            "database is damaged"},
         UnreadableCase{"OtherProgramsDatabase",
                        [](const fs::path& f) {
                          run_sql(f,
@@ -339,13 +328,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<UnreadableCase>& param) { return param.param.name; });
 
 TEST(SqliteSettings, EachCorruptionGetsTheNextFreeName) {
-  Scratch dir;
+  TempDir dir;
   const fs::path file = dir / "settings.sqlite";
   const std::vector<fs::path> asides = {suffixed(file, ".unreadable"),
                                         suffixed(file, ".unreadable.1"),
                                         suffixed(file, ".unreadable.2")};
   for (std::size_t i = 0; i < asides.size(); ++i) {
-    write_bytes(file, "junk " + std::to_string(i) + garbage());
+    write_file(file, "junk " + std::to_string(i) + garbage());
     Errors errors;
     SqliteSettings store(file, errors.sink());
     ASSERT_EQ(errors.lines.size(), 1u);
@@ -353,99 +342,114 @@ TEST(SqliteSettings, EachCorruptionGetsTheNextFreeName) {
         << errors.lines.front();
   }
   for (std::size_t i = 0; i < asides.size(); ++i) {
-    EXPECT_EQ(read_bytes(asides[i]), "junk " + std::to_string(i) + garbage());
+    EXPECT_EQ(read_file(asides[i]), "junk " + std::to_string(i) + garbage());
   }
 }
 
 TEST(SqliteSettings, UnusableLocationKeepsValuesInMemoryForTheRun) {
   struct Case {
     const char* name;
-    std::function<fs::path(const Scratch&)> location;
+    std::function<fs::path(const TempDir&)> location;
   };
   const std::vector<Case> cases = {
       {"a file where a folder must go",
-       [](const Scratch& dir) {
-         write_bytes(dir / "blocker", "x");
+       [](const TempDir& dir) {
+         write_file(dir / "blocker", "x");
          return dir / "blocker" / "sub" / "settings.sqlite";
        }},
       {"a folder where the file must go",
-       [](const Scratch& dir) {
+       [](const TempDir& dir) {
          fs::create_directories(dir / "settings.sqlite");
          return dir / "settings.sqlite";
        }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Scratch dir;
+    TempDir dir;
     const fs::path file = c.location(dir);
     Errors errors;
     SqliteSettings run(file, errors.sink());
     ASSERT_EQ(errors.lines.size(), 1u);
     EXPECT_NE(errors.lines.front().find(quoted(file)), std::string::npos) << errors.lines.front();
     EXPECT_NE(errors.lines.front().find("in memory"), std::string::npos) << errors.lines.front();
-    EXPECT_FALSE(run.persistent());
 
-    run.setInt("level", 8);
-    run.setBool("sound", true);
-    EXPECT_EQ(run.getInt("level"), 8);
-    EXPECT_TRUE(run.getBool("sound"));
-    EXPECT_EQ(run.getInt("absent", 4), 4);
+    run.set_int("level", 8);
+    run.set_flag("sound", true);
+    EXPECT_EQ(run.get_int("level"), 8);
+    EXPECT_TRUE(run.get_flag("sound"));
+    EXPECT_EQ(run.get_int("absent", 4), 4);
     EXPECT_EQ(errors.lines.size(), 1u);
     EXPECT_FALSE(fs::exists(suffixed(file, ".unreadable")));
 
-    SqliteSettings next(file, nullptr);
-    EXPECT_EQ(next.getInt("level", -1), -1);
+    SqliteSettings next(file, [](std::string_view) {});
+    EXPECT_EQ(next.get_int("level", -1), -1);
   }
 }
 
 TEST(SqliteSettings, RefusedWriteIsKeptForTheRunAndReportedOnce) {
-  Scratch dir;
+  TempDir dir;
   const fs::path file = dir / "settings.sqlite";
   Errors errors;
   SqliteSettings store(file, errors.sink());
-  store.setInt("level", 1);
+  store.set_int("level", 1);
   run_sql(file,
           "CREATE TRIGGER refuse BEFORE INSERT ON settings"
           " BEGIN SELECT RAISE(ABORT, 'refused by test'); END");
 
-  store.setInt("level", 2);
-  store.setInt("stars", 5);
-  EXPECT_EQ(store.getInt("level"), 2);
-  EXPECT_EQ(store.getInt("stars"), 5);
+  store.set_int("level", 2);
+  store.set_int("stars", 5);
+  EXPECT_EQ(store.get_int("level"), 2);
+  EXPECT_EQ(store.get_int("stars"), 5);
   ASSERT_EQ(errors.lines.size(), 1u);
   EXPECT_NE(errors.lines.front().find("\"level\""), std::string::npos) << errors.lines.front();
   EXPECT_NE(errors.lines.front().find(quoted(file)), std::string::npos) << errors.lines.front();
 
   run_sql(file, "DROP TRIGGER refuse");
-  store.setInt("level", 3);
-  EXPECT_EQ(store.getInt("level"), 3);
+  store.set_int("level", 3);
+  EXPECT_EQ(store.get_int("level"), 3);
 
-  SqliteSettings next(file, nullptr);
-  EXPECT_EQ(next.getInt("level"), 3);
-  EXPECT_EQ(next.getInt("stars", -1), -1);
+  SqliteSettings next(file, [](std::string_view) {});
+  EXPECT_EQ(next.get_int("level"), 3);
+  EXPECT_EQ(next.get_int("stars", -1), -1);
 }
 
-class Environment {
- public:
-  explicit Environment(const char* name) : name_(name) {
-    if (const char* value = std::getenv(name)) saved_ = value;
-  }
-  ~Environment() { assign(saved_); }
-  Environment(const Environment&) = delete;
-  Environment& operator=(const Environment&) = delete;
+TEST(SqliteSettings, WhatIsSetAfterAFailedReadNeverReplacesWhatTheFileHolds) {
+  for (const bool locked_before_opening : {true, false}) {
+    SCOPED_TRACE(locked_before_opening ? "locked before opening" : "locked afterwards");
+    TempDir dir;
+    const fs::path file = dir / "settings.sqlite";
+    Errors errors;
+    SqliteSettings(file, errors.sink()).set_int("level", 7);
+    OtherProgram other(file);
+    if (locked_before_opening) other.run("BEGIN EXCLUSIVE");
+    SqliteSettings store(file, errors.sink());
+    if (!locked_before_opening) other.run("BEGIN EXCLUSIVE");
+    EXPECT_EQ(store.get_int("level", -1), -1);
+    other.run("COMMIT");
 
-  void assign(const std::optional<std::string>& value) {
-    if (value) {
-      setenv(name_, value->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
+    store.set_int("level", 0);
+    EXPECT_EQ(SqliteSettings(file, errors.sink()).get_int("level"), 7);
+    // With the file back, the run carries on from it and saves again.
+    EXPECT_EQ(store.get_int("level"), 7);
+    store.set_int("level", 8);
+    EXPECT_EQ(SqliteSettings(file, errors.sink()).get_int("level"), 8);
+    ASSERT_EQ(errors.lines.size(), 1u);
+    EXPECT_NE(errors.lines.front().find("locked"), std::string::npos) << errors.lines.front();
+    EXPECT_FALSE(fs::exists(suffixed(file, ".unreadable")));
   }
+}
 
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
+TEST(SqliteSettings, TwoFirstLaunchesAtOnceBothSave) {
+  for (int round = 0; round < 40; ++round) {
+    TempDir dir;
+    const fs::path file = dir / "settings.sqlite";
+    const auto no_trouble = [](std::string_view line) { ADD_FAILURE() << line; };
+    const auto launch = [&](const char* key) { SqliteSettings(file, no_trouble).set_int(key, 1); };
+    { const std::jthread first(launch, "first"), second(launch, "second"); }
+    SqliteSettings next(file, no_trouble);
+    ASSERT_EQ(next.get_int("first") + next.get_int("second"), 2);
+  }
+}
 
 TEST(SqliteSettings, DefaultPathFollowsTheEnvironment) {
   struct Case {

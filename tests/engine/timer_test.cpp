@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace engine_test {
 namespace {
@@ -15,8 +15,8 @@ using ::testing::ElementsAre;
 // Frames counted from when it was made: a callback that reads it in the k-th
 // frame after that gets k.
 struct FrameClock {
-  explicit FrameClock(Stage& s) : stage(s), base(s.dev.director().frameCount()) {}
-  int now() const { return static_cast<int>(stage.dev.director().frameCount() - base) + 1; }
+  explicit FrameClock(Stage& s) : stage(s), base(s.dev.director().frame_count()) {}
+  int now() const { return static_cast<int>(stage.dev.director().frame_count() - base) + 1; }
   Stage& stage;
   std::uint64_t base;
 };
@@ -33,11 +33,11 @@ TEST(Timers, OneShotFiresInTheFrameItFallsDueAndOnlyThen) {
     Stage s;
     platform::Node* n = s.node();
     int calls = 0;
-    n->scheduleOnce([&](float) { ++calls; }, c.delay, "once");
+    n->start_timer_once([&](float) { ++calls; }, c.delay, "once");
     EXPECT_EQ(s.frames_until([&] { return calls > 0; }), c.frame);
     s.dev.frames(200);
     EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(n->isScheduled("once"));
+    EXPECT_TRUE(n->timer_names().empty());
   }
 }
 
@@ -45,7 +45,7 @@ TEST(Timers, RepeatingTimerFirstCallsOneIntervalAfterItsStart) {
   Stage s;
   FrameClock clock(s);
   std::vector<int> at;
-  s.node()->schedule([&](float) { at.push_back(clock.now()); }, 0.5, "tick");
+  s.node()->start_timer([&](float) { at.push_back(clock.now()); }, 0.5, "tick");
   s.dev.frames(120);
   EXPECT_THAT(at, ElementsAre(30, 60, 90, 120));
 }
@@ -60,7 +60,7 @@ TEST(Timers, RepeatingTimerCallsOncePerIntervalEvenWhenShorterThanAFrame) {
     SCOPED_TRACE(c.interval);
     Stage s;
     int calls = 0;
-    s.node()->schedule([&](float) { ++calls; }, c.interval, "tick");
+    s.node()->start_timer([&](float) { ++calls; }, c.interval, "tick");
     s.dev.frames(60);
     EXPECT_EQ(calls, c.calls_per_second);
   }
@@ -72,10 +72,10 @@ TEST(Timers, StartingARunningKeyAgainKeepsOneTimerItsPhaseAndTheNewInterval) {
   platform::Node* n = s.node();
   std::vector<int> at;
   auto tick = [&](float) { at.push_back(clock.now()); };
-  n->schedule(tick, 1.0, "tick");
+  n->start_timer(tick, 1.0, "tick");
   s.dev.frames(30);
-  n->schedule(tick, 0.75, "tick");
-  EXPECT_THAT(n->timerNames(), ElementsAre("tick"));
+  n->start_timer(tick, 0.75, "tick");
+  EXPECT_THAT(n->timer_names(), ElementsAre("tick"));
   s.dev.frames(105);
   // Counted from the first start: 0.75 s, 1.5 s, 2.25 s.
   EXPECT_THAT(at, ElementsAre(45, 90, 135));
@@ -85,15 +85,15 @@ TEST(Timers, CancelledTimersNeverFire) {
   Stage s;
   platform::Node* n = s.node();
   int repeating = 0, once = 0;
-  n->schedule([&](float) { ++repeating; }, 0.5, "repeating");
-  n->scheduleOnce([&](float) { ++once; }, 1.0, "once");
+  n->start_timer([&](float) { ++repeating; }, 0.5, "repeating");
+  n->start_timer_once([&](float) { ++once; }, 1.0, "once");
   s.dev.frames(40);
-  n->unschedule("repeating");
-  n->unschedule("once");
+  n->cancel_timer("repeating");
+  n->cancel_timer("once");
   s.dev.frames(200);
   EXPECT_EQ(repeating, 1);
   EXPECT_EQ(once, 0);
-  EXPECT_TRUE(n->timerNames().empty());
+  EXPECT_TRUE(n->timer_names().empty());
 }
 
 TEST(Timers, ATimerCancelledByAnEarlierCallbackOfTheSameFrameDoesNotFire) {
@@ -113,13 +113,13 @@ TEST(Timers, ATimerCancelledByAnEarlierCallbackOfTheSameFrameDoesNotFire) {
     platform::Node* canceller = s.node();
     int victim_calls = 0, canceller_calls = 0;
     auto start_victim = [&] {
-      victim->scheduleOnce([&](float) { ++victim_calls; }, 0.5, "victim");
+      victim->start_timer_once([&](float) { ++victim_calls; }, 0.5, "victim");
     };
     if (c.victim_started_first) start_victim();
-    canceller->scheduleOnce(
+    canceller->start_timer_once(
         [&](float) {
           ++canceller_calls;
-          victim->unschedule("victim");
+          victim->cancel_timer("victim");
         },
         c.canceller_delay, "canceller");
     if (!c.victim_started_first) start_victim();
@@ -142,11 +142,11 @@ TEST(Timers, TimersDueInOneFrameFireInTheOrderTheyFallDue) {
     };
   };
   // Started latest-due first; all fall due within frame 30.
-  s.node()->scheduleOnce(record("late"), 0.5, "late");
-  s.node()->scheduleOnce(record("middle"), 0.495, "middle");
+  s.node()->start_timer_once(record("late"), 0.5, "late");
+  s.node()->start_timer_once(record("middle"), 0.495, "middle");
   platform::Node* n = s.node();
-  n->scheduleOnce(record("early"), 0.49, "early");
-  n->scheduleOnce(record("tie, started later"), 0.5, "tie");
+  n->start_timer_once(record("early"), 0.49, "early");
+  n->start_timer_once(record("tie, started later"), 0.5, "tie");
   s.dev.frames(30);
   EXPECT_THAT(order, ElementsAre("early", "middle", "late", "tie, started later"));
   EXPECT_THAT(frames, Each(30));
@@ -157,8 +157,8 @@ TEST(Timers, RepeatingTimerWithinAFrameInterleavesWithOthersByDueTime) {
   std::vector<std::string> order;
   // Frame 1 spans 0 .. 1/60 s (0.01667): the fast timer is due at 0.006 and
   // 0.012, the other one at 0.01.
-  s.node()->schedule([&](float) { order.push_back("fast"); }, 0.006, "fast");
-  s.node()->scheduleOnce([&](float) { order.push_back("other"); }, 0.01, "other");
+  s.node()->start_timer([&](float) { order.push_back("fast"); }, 0.006, "fast");
+  s.node()->start_timer_once([&](float) { order.push_back("other"); }, 0.01, "other");
   s.dev.frames(1);
   EXPECT_THAT(order, ElementsAre("fast", "other", "fast"));
 }
@@ -166,14 +166,14 @@ TEST(Timers, RepeatingTimerWithinAFrameInterleavesWithOthersByDueTime) {
 TEST(Timers, ASceneBuiltBeforeItRunsStartsCountingWhenEntered) {
   Stage s;
   auto built = build_scene("later");
-  platform::Node* n = built.layer->addChild(std::make_unique<platform::Node>());
+  platform::Node* n = built.layer->add_child(std::make_unique<platform::Node>());
   bool fired = false;
-  n->scheduleOnce([&](float) { fired = true; }, 1.0, "once");
-  n->runAction(platform::move_to(1.0, {100, 0}));
+  n->start_timer_once([&](float) { fired = true; }, 1.0, "once");
+  n->run_action(platform::move_to(1.0, {100, 0}));
   s.dev.frames(90);  // the scene waits, not yet run
   EXPECT_FALSE(fired);
   EXPECT_EQ(n->position(), (platform::Vec2{0, 0}));
-  s.dev.director().replaceScene(std::move(built.scene));
+  s.dev.director().replace_scene(std::move(built.scene));
   // The switch is the first thing of the next frame, which then counts.
   EXPECT_EQ(s.frames_until([&] { return fired; }), 60);
   EXPECT_EQ(n->position(), (platform::Vec2{100, 0}));
@@ -192,26 +192,35 @@ TEST(Timers, CallbackGetsTheSecondsSinceItsPreviousCall) {
     std::vector<float> got;
     auto record = [&](float dt) { got.push_back(dt); };
     if (c.repeat)
-      s.node()->schedule(record, c.interval, "t");
+      s.node()->start_timer(record, c.interval, "t");
     else
-      s.node()->scheduleOnce(record, c.interval, "t");
+      s.node()->start_timer_once(record, c.interval, "t");
     s.dev.frames(120);
     ASSERT_FALSE(got.empty());
     for (float dt : got) EXPECT_FLOAT_EQ(dt, c.expected);
   }
 }
 
+TEST(Timers, ACallbackSeesWhatTheActionsOfItsFrameDid) {
+  Stage s;
+  platform::Node* n = s.node();
+  float seen = 0;
+  n->start_timer_once([&](float) { seen = n->position().x; }, 0.5, "look");
+  n->run_action(platform::move_to(0.5, {30, 0}));
+  s.dev.frames(30);
+  EXPECT_EQ(seen, 30);
+}
+
 TEST(Timers, ACallbackMayRemoveItsOwnNode) {
   Stage s;
   platform::Node* doomed = s.node();
   int others = 0;
-  doomed->schedule([&](float) { s.layer->removeChild(doomed); }, 0.5, "self");
-  doomed->schedule([&](float) { ++others; }, 0.5, "same frame");
-  s.node()->schedule([&](float) { ++others; }, 0.5, "elsewhere");
+  doomed->start_timer([&](float) { s.layer->remove_child(doomed); }, 0.5, "self");
+  doomed->start_timer([&](float) { ++others; }, 0.5, "same frame");
+  s.node()->start_timer([&](float) { ++others; }, 0.5, "elsewhere");
   s.dev.frames(61);
   EXPECT_EQ(s.layer->children().size(), 1u);
   EXPECT_EQ(others, 2);  // only the other node's timer, twice
-  EXPECT_EQ(s.dev.engine().scheduler().size(), 1u);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
+#include "tests/engine/engine_fixture.h"
 
 namespace engine_test {
 namespace {
@@ -37,8 +37,8 @@ TEST(Touch, WhatIsDrawnOnTopHearsFirst) {
 TEST(Touch, AChildHearsBeforeItsParent) {
   Stage s;
   pf::Picture* parent = s.picture(kSquare, {100, 100});
-  auto* child = parent->addChild(pf::Picture::create(kSquare));
-  child->setPosition(36, 36);  // over the parent's centre, in the parent's space
+  auto* child = parent->add_child(pf::Picture::create(kSquare));
+  child->set_position({36, 36});  // over the parent's centre, in the parent's space
   s.listen(parent, "parent", false);
   s.listen(child, "child", false);
   s.dev.tap(100, 100);
@@ -63,7 +63,7 @@ TEST(Touch, ASwallowingClaimerStopsTheSearch) {
     SCOPED_TRACE(c.what);
     Stage s;
     pf::Picture* bottom = s.picture(kSquare, {100, 100});
-    bottom->setScaleX(2);
+    bottom->set_scale(2, 1);
     s.listen(bottom, "bottom");
     s.listen(s.picture(kSquare, {100, 100}), "top", c.swallow);
     s.dev.tap(c.x, 100);
@@ -95,14 +95,14 @@ TEST(Touch, HiddenNodesAndTheirDescendantsHearNothing) {
     Stage s;
     s.listen(s.layer, "layer");
     pf::Node* holder = s.node();
-    auto* p = holder->addChild(pf::Picture::create(kSquare));
-    p->setPosition(100, 100);
+    auto* p = holder->add_child(pf::Picture::create(kSquare));
+    p->set_position({100, 100});
     s.listen(p, "hidden");
-    (c.hide_parent ? holder : static_cast<pf::Node*>(p))->setVisible(false);
+    (c.hide_parent ? holder : static_cast<pf::Node*>(p))->set_visible(false);
     s.dev.tap(100, 100);
     EXPECT_THAT(s.heard, ElementsAre("layer began", "layer ended"));
     s.heard.clear();
-    (c.hide_parent ? holder : static_cast<pf::Node*>(p))->setVisible(true);
+    (c.hide_parent ? holder : static_cast<pf::Node*>(p))->set_visible(true);
     s.dev.tap(100, 100);
     EXPECT_THAT(s.heard, ElementsAre("hidden began", "hidden ended"));
   }
@@ -112,7 +112,7 @@ TEST(Touch, NodesOutsideTheRunningSceneHearNothing) {
   Stage s;
   s.listen(s.layer, "layer");
   auto orphan = pf::Picture::create(kSquare);
-  orphan->setPosition(100, 100);
+  orphan->set_position({100, 100});
   s.listen(orphan.get(), "orphan");
   auto waiting = build_scene("not yet run");
   s.listen(waiting.layer, "waiting scene");
@@ -127,6 +127,16 @@ TEST(Touch, NothingIsDeliveredInTheBackground) {
   s.dev.tap(100, 100);
   EXPECT_THAT(s.heard, IsEmpty());
   s.dev.foreground();
+  s.dev.tap(100, 100);
+  EXPECT_THAT(s.heard, ElementsAre("layer began", "layer ended"));
+}
+
+TEST(Touch, NoneBeginsOnASceneThatIsBeingReplacedButOneThatHasBegunEnds) {
+  Stage s;
+  s.listen(s.layer, "layer");
+  s.dev.down(100, 100);
+  s.dev.director().replace_scene(build_scene("next").scene);
+  s.dev.up(100, 100);
   s.dev.tap(100, 100);
   EXPECT_THAT(s.heard, ElementsAre("layer began", "layer ended"));
 }
@@ -146,12 +156,10 @@ std::unique_ptr<Row> button_row(Stage& s) {
   auto r = std::make_unique<Row>();
   Row* raw = r.get();
   s.listen(s.layer, "layer");
-  auto a = pf::ImageButton::create("sound_btn.png", "mute_btn.png", [raw] { ++raw->a_calls; });
-  auto b = pf::ImageButton::create("pause_btn.png", "hint_btn.png", [raw] { ++raw->b_calls; });
-  r->a = a.get();
-  r->b = b.get();
-  r->row = s.add(pf::ButtonRow::create(std::move(a), std::move(b)), {512, 100}, 5);
-  r->row->alignHorizontally(20);
+  r->row = s.add(std::make_unique<pf::ButtonRow>(), {512, 100}, 5);
+  r->a = r->row->add_button("sound_btn.png", "mute_btn.png", [raw] { ++raw->a_calls; });
+  r->b = r->row->add_button("pause_btn.png", "hint_btn.png", [raw] { ++raw->b_calls; });
+  r->row->align_horizontally(20);
   return r;
 }
 
@@ -180,11 +188,11 @@ TEST(ButtonRow, ButtonsLieSideBySideAroundTheRowAndHearBeforeTheLayer) {
 TEST(ButtonRow, ADisabledButtonLetsTheTouchThroughToTheLayer) {
   Stage s;
   auto r = button_row(s);
-  r->a->setEnabled(false);
+  r->a->set_enabled(false);
   s.dev.tap(466, 100);
   EXPECT_EQ(r->a_calls, 0);
   EXPECT_THAT(s.take_heard(), ElementsAre("layer began", "layer ended"));
-  r->a->setEnabled(true);
+  r->a->set_enabled(true);
   s.dev.tap(466, 100);
   EXPECT_EQ(r->a_calls, 1);
   EXPECT_THAT(s.heard, IsEmpty());
@@ -194,18 +202,18 @@ TEST(ButtonRow, AHeldButtonShowsItsPressedPictureAndActsOnReleaseOverIt) {
   Stage s;
   auto r = button_row(s);
   s.dev.down(466, 100);
-  EXPECT_TRUE(r->a->isPressed());
-  EXPECT_TRUE(r->a->pressedPicture()->isVisible());
-  EXPECT_FALSE(r->a->normalPicture()->isVisible());
+  EXPECT_TRUE(r->a->is_pressed());
+  EXPECT_TRUE(r->a->pressed_picture()->is_visible());
+  EXPECT_FALSE(r->a->normal_picture()->is_visible());
   s.dev.frames(30);  // held across frames
-  EXPECT_TRUE(r->a->isPressed());
+  EXPECT_TRUE(r->a->is_pressed());
   EXPECT_EQ(r->a_calls, 0);
   s.dev.move(470, 110);
   s.dev.up(470, 110);
   EXPECT_EQ(r->a_calls, 1);
-  EXPECT_FALSE(r->a->isPressed());
-  EXPECT_TRUE(r->a->normalPicture()->isVisible());
-  EXPECT_FALSE(r->a->pressedPicture()->isVisible());
+  EXPECT_FALSE(r->a->is_pressed());
+  EXPECT_TRUE(r->a->normal_picture()->is_visible());
+  EXPECT_FALSE(r->a->pressed_picture()->is_visible());
 }
 
 TEST(ButtonRow, OnlyTheButtonUnderTheTouchAtItsEndActs) {
@@ -227,13 +235,13 @@ TEST(ButtonRow, OnlyTheButtonUnderTheTouchAtItsEndActs) {
     auto r = button_row(s);
     s.dev.down(466, 100);
     for (pf::Vec2 p : c.path) s.dev.move(p.x, p.y);
-    EXPECT_EQ(r->a->isPressed(), c.a_pressed);
-    EXPECT_EQ(r->b->isPressed(), c.b_pressed);
+    EXPECT_EQ(r->a->is_pressed(), c.a_pressed);
+    EXPECT_EQ(r->b->is_pressed(), c.b_pressed);
     s.dev.up(c.path.back().x, c.path.back().y);
     EXPECT_EQ(r->a_calls, c.a_calls);
     EXPECT_EQ(r->b_calls, c.b_calls);
-    EXPECT_FALSE(r->a->isPressed());
-    EXPECT_FALSE(r->b->isPressed());
+    EXPECT_FALSE(r->a->is_pressed());
+    EXPECT_FALSE(r->b->is_pressed());
     EXPECT_THAT(s.heard, IsEmpty());
   }
 }
@@ -242,16 +250,49 @@ TEST(ButtonRow, AButtonDisabledWhileHeldDoesNotAct) {
   Stage s;
   auto r = button_row(s);
   s.dev.down(466, 100);
-  r->a->setEnabled(false);
-  EXPECT_FALSE(r->a->isPressed());
+  r->a->set_enabled(false);
+  EXPECT_FALSE(r->a->is_pressed());
   s.dev.up(466, 100);
   EXPECT_EQ(r->a_calls, 0);
+}
+
+TEST(ButtonRow, ATouchCutOffByTheBackgroundOrATransitionLetsGoAndDoesNotAct) {
+  const std::pair<const char*, void (*)(Stage&)> cuts[] = {
+      {"lifted in the background",
+       [](Stage& s) {
+         s.dev.background();
+         s.dev.up(466, 100);
+         s.dev.foreground();
+       }},
+      {"held through the background",
+       [](Stage& s) {
+         s.dev.background();
+         s.dev.foreground();
+       }},
+      {"transition",
+       [](Stage& s) {
+         s.dev.director().replace_scene(build_scene("next").scene, pf::TransitionKind::kFade, 1);
+         s.dev.frames(1);
+       }},
+  };
+  for (const auto& [what, cut] : cuts) {
+    SCOPED_TRACE(what);
+    Stage s;
+    auto r = button_row(s);
+    s.dev.down(466, 100);
+    cut(s);
+    EXPECT_FALSE(r->a->is_pressed());
+    s.dev.move(467, 100);
+    EXPECT_FALSE(r->a->is_pressed());
+    s.dev.up(467, 100);
+    EXPECT_EQ(r->a_calls, 0);
+  }
 }
 
 TEST(ButtonRow, AHiddenRowLetsTouchesThrough) {
   Stage s;
   auto r = button_row(s);
-  r->row->setVisible(false);
+  r->row->set_visible(false);
   s.dev.tap(466, 100);
   EXPECT_EQ(r->a_calls, 0);
   EXPECT_THAT(s.heard, ElementsAre("layer began", "layer ended"));
@@ -260,12 +301,11 @@ TEST(ButtonRow, AHiddenRowLetsTouchesThrough) {
 TEST(ButtonRow, ACallbackMayRemoveTheRowThatHoldsIt) {
   Stage s;
   bool removed = false;
-  pf::ButtonRow* row = nullptr;
-  auto close = pf::ImageButton::create("pause_btn.png", "pause_btn.png", [&] {
-    s.layer->removeChild(row);
+  pf::ButtonRow* row = s.add(std::make_unique<pf::ButtonRow>(), {100, 100});
+  row->add_button("pause_btn.png", "pause_btn.png", [&] {
+    s.layer->remove_child(row);
     removed = true;
   });
-  row = s.add(pf::ButtonRow::create(std::move(close)), {100, 100});
   s.dev.tap(100, 100);
   EXPECT_TRUE(removed);
   EXPECT_TRUE(s.layer->children().empty());

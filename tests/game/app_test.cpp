@@ -3,9 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-#include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,47 +18,23 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-std::string traced(const std::string& call) { return platform::kTraceMark + call; }
+std::string traced(const std::string& call) { return backends::kTraceMark + call; }
 
-std::vector<std::string> since(const std::vector<std::string>& lines, std::size_t from) {
-  return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end()};
-}
-
-std::vector<std::string> settings_writes(const std::vector<std::string>& calls) {
-  std::vector<std::string> out;
-  for (const auto& c : calls)
-    if (c.starts_with("settings ")) out.push_back(c);
-  return out;
-}
+Lines settings_writes(const Lines& calls) { return with_prefix(calls, "settings "); }
 
 // Writes values into a settings file as an earlier install would have left them.
 void seed(const std::filesystem::path& file, bool marker,
           const std::vector<std::pair<std::string, int>>& ints) {
   backends::SqliteSettings store(file, [](std::string_view line) { ADD_FAILURE() << line; });
-  if (marker) store.setBool(KEY_RUN_MORE_THAN_ONCE, true);
-  for (const auto& [key, value] : ints) store.setInt(key, value);
+  if (marker) store.set_flag("isRunMoreThanOnce", true);
+  for (const auto& [key, value] : ints) store.set_int(key, value);
 }
-
-// A launch on a device set up by hand, for platform conditions the fixture does not make.
-struct HandLaunch {
-  explicit HandLaunch(bool platform_render_view, int failing_layer_setups = 0) {
-    reset_game_state();
-    device::DeviceOptions o;
-    o.platform_render_view = platform_render_view;
-    o.native_entry = [] { gloamfest_native_init(nullptr, nullptr); };
-    dev = std::make_unique<device::Device>(std::move(o));
-    dev->engine().failLayerSetups(failing_layer_setups);
-    dev->start();
-    dev->frames(1);
-  }
-  std::unique_ptr<device::Device> dev;
-};
 
 TEST(Launch, FreshInstallRunsTheStartSequenceInOrder) {
   Game g;
   auto& dev = g.launch();
   EXPECT_THAT(
-      dev.recorder().transcript(),
+      dev.transcript(),
       ElementsAre(traced("system-log D main gloamfest_native_init"),
                   traced("context-attributes 8 8 8 8 24 8"),
                   traced("render-view create \"My Game\""), traced("render-view set \"My Game\""),
@@ -69,39 +42,40 @@ TEST(Launch, FreshInstallRunsTheStartSequenceInOrder) {
                   traced("music play \"BGM.mp3\" loop"), traced("scene run MainScreen"),
                   traced("settings set-flag \"isRunMoreThanOnce\" true"),
                   traced("settings set-int \"GET_LEVEL_NO\" 0"), "GET_LEVEL_NO===0"));
-  EXPECT_EQ(Get_Level_No, 0);
-  EXPECT_EQ(MUSIC, 1);
+  // Sound, level reached and finds; then each level's hints and score.
+  EXPECT_THAT(game_state(),
+              ElementsAre(1, 0, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0, 2, 0));
   EXPECT_NE(g.screen<MainScreen>(), nullptr);
-  EXPECT_TRUE(dev.director().isAnimating());
-  EXPECT_FALSE(dev.director().displayStats());
 }
 
 TEST(Launch, KeepsTheRenderViewThePlatformMade) {
-  HandLaunch h(/*platform_render_view=*/true);
-  const auto& calls = h.dev->calls();
+  Game g;
+  auto& dev = g.launch("platform");
+  const auto& calls = dev.calls();
   EXPECT_THAT(calls, Not(Contains("render-view create \"My Game\"")));
   EXPECT_THAT(calls, Not(Contains("render-view set \"My Game\"")));
-  ASSERT_NE(h.dev->director().renderView(), nullptr);
-  EXPECT_EQ(h.dev->director().renderView()->name(), "platform");
+  EXPECT_THAT(calls, Contains("render-view set \"platform\""));
   EXPECT_THAT(calls, Contains("display-stats off"));
-  EXPECT_THAT(h.dev->logs(), ElementsAre("GET_LEVEL_NO===0"));
+  EXPECT_THAT(dev.logs(), ElementsAre("GET_LEVEL_NO===0"));
 }
 
 TEST(Launch, MainScreenThatCannotBeBuiltStillFinishesTheLaunch) {
-  HandLaunch h(/*platform_render_view=*/false, /*failing_layer_setups=*/1);
-  const auto& calls = h.dev->calls();
+  Game g;
+  fail_next_layer();
+  auto& dev = g.launch();
+  const auto& calls = dev.calls();
   EXPECT_THAT(calls, Not(Contains(::testing::StartsWith("scene run"))));
-  EXPECT_EQ(h.dev->scene(), nullptr);
-  ASSERT_EQ(h.dev->logs().size(), 2u);
-  EXPECT_TRUE(h.dev->logs()[0].starts_with("error:")) << h.dev->logs()[0];
-  EXPECT_EQ(h.dev->logs()[1], "GET_LEVEL_NO===0");
+  EXPECT_EQ(dev.scene(), nullptr);
+  ASSERT_EQ(dev.logs().size(), 2u);
+  EXPECT_TRUE(dev.logs()[0].starts_with("error:")) << dev.logs()[0];
+  EXPECT_EQ(dev.logs()[1], "GET_LEVEL_NO===0");
   EXPECT_THAT(settings_writes(calls), ElementsAre("settings set-flag \"isRunMoreThanOnce\" true",
                                                   "settings set-int \"GET_LEVEL_NO\" 0"));
 }
 
 TEST(Launch, LaterLaunchLoadsTheLevelReachedWithoutMarkingAgain) {
   Game g;
-  g.launch().settings().setInt(KEY_LEVEL_NO, 4);
+  g.launch().settings().set_int("GET_LEVEL_NO", 4);
   auto& dev = g.launch();
   EXPECT_THAT(settings_writes(dev.calls()), IsEmpty());
   EXPECT_EQ(Get_Level_No, 4);
@@ -111,49 +85,33 @@ TEST(Launch, LaterLaunchLoadsTheLevelReachedWithoutMarkingAgain) {
 
 TEST(Launch, StoreThatLostTheLevelKeepsOnlyLevelOneOpen) {
   Game g;
-  seed(g.settingsFile(), /*marker=*/true, {});
+  seed(g.settings_file(), /*marker=*/true, {});
   auto& dev = g.launch();
   EXPECT_THAT(settings_writes(dev.calls()), IsEmpty());
   EXPECT_EQ(Get_Level_No, 0);
   EXPECT_THAT(dev.logs(), ElementsAre("GET_LEVEL_NO===0"));
 }
 
-TEST(Launch, HintCountersComeFromTheStoreWhenPossible) {
-  struct Case {
-    int level;
-    std::optional<int> stored;
-    int expected;
-  };
-  // Each level gets its own value, so a counter read from the wrong key shows.
-  const Case cases[] = {
-      {1, std::nullopt, 2},
-      {2, 0, 0},
-      {3, 1, 1},
-      {4, 2, 2},
-      {5, 3, 2},
-      {6, -1, 2},
-      {7, 1, 1},
-      {8, 0, 0},
-      {9, std::nullopt, 2},
-      {10, 0, 0},
-  };
-  std::vector<std::pair<std::string, int>> stored;
-  for (const Case& c : cases)
-    if (c.stored) stored.emplace_back(hint_key(c.level), *c.stored);
+TEST(Launch, StoreThatLostTheMarkerKeepsTheLevelReached) {
   Game g;
-  seed(g.settingsFile(), /*marker=*/true, stored);
+  seed(g.settings_file(), /*marker=*/false, {{"GET_LEVEL_NO", 7}});
   auto& dev = g.launch();
-  for (const Case& c : cases) {
-    SCOPED_TRACE("level " + std::to_string(c.level));
-    EXPECT_EQ(*level_hints(c.level), c.expected);
-  }
-  EXPECT_THAT(settings_writes(dev.calls()), IsEmpty());
+  EXPECT_THAT(settings_writes(dev.calls()),
+              ElementsAre("settings set-flag \"isRunMoreThanOnce\" true"));
+  EXPECT_THAT(dev.logs(), ElementsAre("GET_LEVEL_NO===7"));
+}
+
+TEST(Launch, HintsAreRefilledWhateverTheStoreHolds) {
+  Game g;
+  seed(g.settings_file(), /*marker=*/true, {{"Level_3_Get_Hint", 0}});
+  g.launch();
+  EXPECT_EQ(g.open_level(3).Hint_Display->text(), "2");
 }
 
 TEST(Launch, RelaunchAfterMutingHasSoundAgain) {
   Game g;
   auto& first = g.launch();
-  g.tapCentre(g.screen<MainScreen>()->sound_btn);
+  g.tap_centre(g.screen<MainScreen>()->sound_btn);
   ASSERT_EQ(MUSIC, 0);
   ASSERT_THAT(first.calls(), Contains("music volume 0.0"));
 
@@ -166,7 +124,7 @@ TEST(Launch, RelaunchAfterMutingHasSoundAgain) {
 // The running scene as the dump shows it, without what differs between two
 // runs that saw the same thing: the device clock and the arrival numbers, which
 // keep counting across engines.
-nlohmann::json scene_as_shown(device::Device& dev) {
+nlohmann::json scene_as_shown(TestDevice& dev) {
   nlohmann::json scene = dev.dump()["scene"];
   const auto strip = [](auto& self, nlohmann::json& node) -> void {
     node.erase("arrival");
@@ -182,32 +140,27 @@ nlohmann::json play_with_break(bool with_break) {
   Game g;
   auto& dev = g.launch();
   MainScreen* s = g.screen<MainScreen>();
-  g.tapCentre(s->sound_btn);
+  g.tap_centre(s->sound_btn);
   dev.wait(3.0);
   if (with_break) {
-    const auto state = [] {
-      std::vector<int> v{MUSIC, Get_Level_No, counter};
-      for (int k = 1; k <= LEVEL_COUNT; ++k) v.insert(v.end(), {*level_hints(k), *level_score(k)});
-      return v;
-    };
-    const std::vector<int> before = state();
+    const std::vector<int> before = game_state();
     const nlohmann::json scene = scene_as_shown(dev);
-    std::size_t from = dev.recorder().transcript().size();
-    const std::uint64_t frames = dev.director().frameCount();
+    std::size_t from = dev.transcript().size();
+    const std::uint64_t frames = dev.director().frame_count();
 
     dev.background();
-    EXPECT_THAT(since(dev.recorder().transcript(), from),
+    EXPECT_THAT(since(dev.transcript(), from),
                 ElementsAre(traced("frame-loop stop"), traced("music pause")));
-    from = dev.recorder().transcript().size();
+    from = dev.transcript().size();
     dev.wait(5.0);
-    EXPECT_THAT(since(dev.recorder().transcript(), from), IsEmpty());
+    EXPECT_THAT(since(dev.transcript(), from), IsEmpty());
     EXPECT_EQ(scene_as_shown(dev), scene);
-    EXPECT_EQ(dev.director().frameCount(), frames);
+    EXPECT_EQ(dev.director().frame_count(), frames);
 
     dev.foreground();
-    EXPECT_THAT(since(dev.recorder().transcript(), from),
+    EXPECT_THAT(since(dev.transcript(), from),
                 ElementsAre(traced("frame-loop start"), traced("music resume")));
-    EXPECT_EQ(state(), before);
+    EXPECT_EQ(game_state(), before);
     EXPECT_EQ(g.screen<MainScreen>(), s);
   }
   dev.wait(1.0);

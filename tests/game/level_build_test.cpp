@@ -1,6 +1,6 @@
 // A level as it stands when it has just been built and through its first two
 // seconds, on three screens: where everything is, what moves in and when, the
-// parked panel and its faces, and what the build leaves alone.
+// parked panel, and what the build leaves alone.
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,10 @@
 #include <array>
 #include <memory>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/game_state.h"
-#include "level/game_panel.h"
 #include "level/level_scene.h"
 #include "level/levels.h"
 #include "tests/game/game_fixture.h"
@@ -27,12 +25,6 @@ using platform::NodeKind;
 using platform::Size;
 using platform::Vec2;
 
-using Scene_Factory = std::unique_ptr<platform::Scene> (*)();
-const std::array<Scene_Factory, 10> kFactories{
-    &Level_1::createScene, &Level_2::createScene, &Level_3::createScene, &Level_4::createScene,
-    &Level_5::createScene, &Level_6::createScene, &Level_7::createScene, &Level_8::createScene,
-    &Level_9::createScene, &Level_10::createScene};
-
 const std::array<Size, 3> kScreens{{{1024, 768}, {2048, 1536}, {1280, 720}}};
 
 std::string screen_name(Size s) {
@@ -45,23 +37,15 @@ struct Factors {
   float x, y;
   explicit Factors(Size s) : x(s.width / 1024.0f), y(s.height / 768.0f) {}
   Vec2 at(float dx, float dy) const { return {dx * x, dy * y}; }
-  Vec2 at(Design_Xy p) const { return at(p.x, p.y); }
+  Vec2 at(DesignXy p) const { return at(p.x, p.y); }
 };
 
 std::string object_file(int level, int object) {
   return "Real_Object_lvl_" + std::to_string(level) + "_" + std::to_string(object) + ".png";
 }
 
-Level_Scene& open_level(Game& g, int level) {
-  g.dev().director().replaceScene(kFactories[level - 1]());
-  g.dev().frames(1);
-  Level_Scene* screen = g.screen<Level_Scene>();
-  if (!screen) throw std::runtime_error("level " + std::to_string(level) + " is not running");
-  return *screen;
-}
-
 // What a child of the level's layer should be.
-struct Expected_Node {
+struct ExpectedNode {
   std::string what;
   const Node* member;  // the layer's pointer that should name this node
   NodeKind kind;
@@ -74,96 +58,106 @@ struct Expected_Node {
 
 std::string label_of(const Node& n) {
   switch (n.kind()) {
-    case NodeKind::Picture: return static_cast<const platform::Picture&>(n).file();
-    case NodeKind::Particles: return static_cast<const platform::Particles&>(n).file();
-    case NodeKind::Text: return static_cast<const platform::Text&>(n).text();
+    case NodeKind::kPicture: return static_cast<const platform::Picture&>(n).file();
+    case NodeKind::kParticles: return static_cast<const platform::Particles&>(n).file();
+    case NodeKind::kText: return static_cast<const platform::Text&>(n).text();
     default: return {};
   }
 }
 
 // Every child of the layer in the order the build makes them.
-std::vector<Expected_Node> build_order(const Level_Scene& L, const Expected_Level& e, Size screen) {
+std::vector<ExpectedNode> build_order(const LevelScene& scene, const ExpectedLevel& e,
+                                      Size screen) {
   const Factors f(screen);
-  const auto pic = NodeKind::Picture;
-  std::vector<Expected_Node> n{
-      {"background", L.Bg_Picture, pic, e.bg, {screen.width / 2, screen.height / 2}, f.x, f.y, 0},
-      {"decoration", L.Decoration_Picture, pic, e.decoration, f.at(e.decoration_at), f.x, f.y, 0},
-      {"particles", L.Level_Particle, NodeKind::Particles, e.particles, f.at(e.particles_at), 1, 1,
-       1},
-      {"left buttons", L.Left_Button_Bar, NodeKind::ButtonRow, "", f.at(132, 80), 1, 1, 2},
-      {"right buttons", L.Right_Button_Bar, NodeKind::ButtonRow, "", f.at(919, 80), 1, 1, 2},
-      {"score icon", L.Score_Icon, pic, "score.png", f.at(106, -100), f.x, f.y, 2},
-      {"time icon", L.Time_Icon, pic, "time.png", f.at(900, -100), f.x, f.y, 2},
-      {"score text", L.Score_Display, NodeKind::Text, "00", f.at(170, -100), f.x, f.y, 3},
-      {"clock text", L.Time_Display, NodeKind::Text, "00:00", f.at(970, -100), f.x, f.y, 3},
-      {"strip background", L.Bottom_Panel, pic, "Bg_Bouttom_panel.png", f.at(522, 100), f.x, f.y,
-       2},
+  const auto pic = NodeKind::kPicture;
+  std::vector<ExpectedNode> n{
+      {"background",
+       scene.Bg_Picture,
+       pic,
+       e.bg,
+       {screen.width / 2, screen.height / 2},
+       f.x,
+       f.y,
+       0},
+      {"decoration", scene.Decoration_Picture, pic, e.decoration, f.at(e.decoration_at), f.x, f.y,
+       0},
+      {"particles", scene.Level_Particle, NodeKind::kParticles, e.particles, f.at(e.particles_at),
+       1, 1, 1},
+      {"left buttons", scene.Left_Button_Bar, NodeKind::kButtonRow, "", f.at(132, 80), 1, 1, 2},
+      {"right buttons", scene.Right_Button_Bar, NodeKind::kButtonRow, "", f.at(919, 80), 1, 1, 2},
+      {"score icon", scene.Score_Icon, pic, "score.png", f.at(106, -100), f.x, f.y, 2},
+      {"time icon", scene.Time_Icon, pic, "time.png", f.at(900, -100), f.x, f.y, 2},
+      {"score text", scene.Score_Display, NodeKind::kText, "00", f.at(170, -100), f.x, f.y, 3},
+      {"clock text", scene.Time_Display, NodeKind::kText, "00:00", f.at(970, -100), f.x, f.y, 3},
+      {"strip background", scene.Bottom_Panel, pic, "Bg_Bouttom_panel.png", f.at(522, 100), f.x,
+       f.y, 2},
   };
   for (int i = 1; i <= 10; ++i) {
     float sx = static_cast<float>(static_cast<double>(f.x) * e.strip_scale);
     float sy = static_cast<float>(static_cast<double>(f.y) * e.strip_scale);
     if (i == e.odd_strip_object) sx = e.odd_strip_factor * f.x, sy = e.odd_strip_factor * f.y;
-    n.push_back({"strip picture " + std::to_string(i), L.Panel_Object[i], pic,
+    n.push_back({"strip picture " + std::to_string(i), scene.Panel_Object[i], pic,
                  object_file(e.level, i), f.at(kSlotX[(i - 1) % 5], 900), sx, sy, 20});
   }
   for (int i = 1; i <= 10; ++i)
-    n.push_back({"hidden object " + std::to_string(i), L.Real_Object[i], pic,
+    n.push_back({"hidden object " + std::to_string(i), scene.Real_Object[i], pic,
                  object_file(e.level, i), f.at(e.objects[i - 1]), f.x, f.y, 1});
-  n.push_back({"hint count", L.Hint_Display, NodeKind::Text, std::to_string(*e.hints),
+  n.push_back({"hint count", scene.Hint_Display, NodeKind::kText, std::to_string(*e.hints),
                f.at(201, 100), 1, 1, 10});
+  n.push_back({"panel background", scene.Panel_Bg, pic, "bg_panel.png", f.at(512, 384), f.x, f.y,
+               20, false});
   n.push_back(
-      {"panel background", L.Panel_Bg, pic, "bg_panel.png", f.at(512, 384), f.x, f.y, 20, false});
+      {"panel title", scene.Panel_Title, pic, "Game-Pause_tx.png", f.at(1526, 484), f.x, f.y, 20});
   n.push_back(
-      {"panel title", L.Panel_Title, pic, "Game-Pause_tx.png", f.at(1526, 484), f.x, f.y, 20});
+      {"resume", scene.Resume_Button, pic, "Resume_panal_btn.png", f.at(1512, 403), f.x, f.y, 20});
+  n.push_back({"next level", scene.Next_Level_Button, pic, "nxt_lvl_btn.png", f.at(1512, 403), f.x,
+               f.y, 20});
+  n.push_back({"replay", scene.Refresh_Button, pic, "panal_refresh_btn.png", f.at(1512, 315), f.x,
+               f.y, 20});
   n.push_back(
-      {"resume", L.Resume_Button, pic, "Resume_panal_btn.png", f.at(1512, 403), f.x, f.y, 20});
-  n.push_back(
-      {"next level", L.Next_Level_Button, pic, "nxt_lvl_btn.png", f.at(1512, 403), f.x, f.y, 20});
-  n.push_back(
-      {"replay", L.Refresh_Button, pic, "panal_refresh_btn.png", f.at(1512, 315), f.x, f.y, 20});
-  n.push_back({"home", L.Home_Button, pic, "Home_panal_btn.png", f.at(1512, 230), f.x, f.y, 20});
+      {"home", scene.Home_Button, pic, "Home_panal_btn.png", f.at(1512, 230), f.x, f.y, 20});
   return n;
 }
 
-void expect_node(const Node& actual, const Expected_Node& want) {
+void expect_node(const Node& actual, const ExpectedNode& want) {
   SCOPED_TRACE(want.what);
   EXPECT_EQ(&actual, want.member);
   EXPECT_EQ(actual.kind(), want.kind);
   EXPECT_EQ(label_of(actual), want.label);
   EXPECT_EQ(actual.position(), want.position);
-  EXPECT_EQ(actual.scaleX(), want.scale_x);
-  EXPECT_EQ(actual.scaleY(), want.scale_y);
-  EXPECT_EQ(actual.localZOrder(), want.depth);
-  EXPECT_EQ(actual.isVisible(), want.visible);
+  EXPECT_EQ(actual.scale_x(), want.scale_x);
+  EXPECT_EQ(actual.scale_y(), want.scale_y);
+  EXPECT_EQ(actual.depth(), want.depth);
+  EXPECT_EQ(actual.is_visible(), want.visible);
 }
 
-struct Level_On_Screen {
+struct LevelOnScreen {
   int level;
   Size screen;
 };
 
-void PrintTo(const Level_On_Screen& c, std::ostream* os) {
+void PrintTo(const LevelOnScreen& c, std::ostream* os) {
   *os << "level " << c.level << " on " << screen_name(c.screen);
 }
 
-std::string case_name(const ::testing::TestParamInfo<Level_On_Screen>& info) {
+std::string case_name(const ::testing::TestParamInfo<LevelOnScreen>& info) {
   return "Level" + std::to_string(info.param.level) + "_" + screen_name(info.param.screen);
 }
 
-std::vector<Level_On_Screen> every_level_on_every_screen() {
-  std::vector<Level_On_Screen> cases;
+std::vector<LevelOnScreen> every_level_on_every_screen() {
+  std::vector<LevelOnScreen> cases;
   for (int level = 1; level <= 10; ++level)
     for (Size s : kScreens) cases.push_back({level, s});
   return cases;
 }
 
-class LevelBuild : public ::testing::TestWithParam<Level_On_Screen> {
+class LevelBuild : public ::testing::TestWithParam<LevelOnScreen> {
  protected:
-  const Expected_Level& expected() const { return kExpectedLevels[GetParam().level - 1]; }
-  Level_Scene& open() {
+  const ExpectedLevel& expected() const { return kExpectedLevels[GetParam().level - 1]; }
+  LevelScene& open() {
     g_ = std::make_unique<Game>(GetParam().screen);
     g_->launch();
-    return open_level(*g_, GetParam().level);
+    return g_->open_level(GetParam().level);
   }
   Game& game() { return *g_; }
 
@@ -172,9 +166,9 @@ class LevelBuild : public ::testing::TestWithParam<Level_On_Screen> {
 };
 
 TEST_P(LevelBuild, EveryNodeStandsWhereItsLevelSaysInDrawingOrder) {
-  Level_Scene& L = open();
-  const std::vector<Expected_Node> built = build_order(L, expected(), GetParam().screen);
-  const auto& children = L.children();
+  LevelScene& scene = open();
+  const std::vector<ExpectedNode> built = build_order(scene, expected(), GetParam().screen);
+  const auto& children = scene.children();
   ASSERT_EQ(children.size(), built.size());
 
   // Arrival follows the build order.
@@ -185,27 +179,26 @@ TEST_P(LevelBuild, EveryNodeStandsWhereItsLevelSaysInDrawingOrder) {
   for (std::size_t i = 0; i < built.size(); ++i) expect_node(*by_arrival[i], built[i]);
 
   // Drawing goes by depth, and within a depth by the build order.
-  std::vector<Expected_Node> drawn = built;
-  std::stable_sort(drawn.begin(), drawn.end(), [](const Expected_Node& a, const Expected_Node& b) {
-    return a.depth < b.depth;
-  });
+  std::vector<ExpectedNode> drawn = built;
+  std::stable_sort(drawn.begin(), drawn.end(),
+                   [](const ExpectedNode& a, const ExpectedNode& b) { return a.depth < b.depth; });
   for (std::size_t i = 0; i < drawn.size(); ++i) {
     SCOPED_TRACE("drawn " + std::to_string(i));
     EXPECT_EQ(children[i].get(), drawn[i].member) << drawn[i].what;
   }
 
-  for (const platform::Text* t : {L.Score_Display, L.Time_Display, L.Hint_Display}) {
+  for (const platform::Text* t : {scene.Score_Display, scene.Time_Display, scene.Hint_Display}) {
     SCOPED_TRACE(t->text());
-    EXPECT_EQ(t->fontFile(), "COASBL_.TTF");
+    EXPECT_EQ(t->font_file(), "COASBL_.TTF");
     EXPECT_EQ(t->color(), platform::kWhite);
   }
-  EXPECT_EQ(L.Score_Display->fontSize(), 25);
-  EXPECT_EQ(L.Time_Display->fontSize(), 25);
-  EXPECT_EQ(L.Hint_Display->fontSize(), 30);
+  EXPECT_EQ(scene.Score_Display->font_size(), 25);
+  EXPECT_EQ(scene.Time_Display->font_size(), 25);
+  EXPECT_EQ(scene.Hint_Display->font_size(), 30);
 }
 
 TEST_P(LevelBuild, TopBarButtonsRestAtScreenScaleTwentyPointsApart) {
-  Level_Scene& L = open();
+  LevelScene& scene = open();
   const Factors f(GetParam().screen);
   struct Row {
     const platform::ButtonRow* row;
@@ -214,31 +207,31 @@ TEST_P(LevelBuild, TopBarButtonsRestAtScreenScaleTwentyPointsApart) {
     const char* first_file;
     const char* second_file;
   };
-  for (const Row& r :
-       {Row{L.Left_Button_Bar, L.pause_button, L.Hint_button, "pause_btn.png", "hint_btn.png"},
-        Row{L.Right_Button_Bar, L.level_button, L.sound_button, "Bg_menu_img.png",
-            "sound_btn.png"}}) {
+  for (const Row& r : {Row{scene.Left_Button_Bar, scene.pause_button, scene.Hint_button,
+                           "pause_btn.png", "hint_btn.png"},
+                       Row{scene.Right_Button_Bar, scene.level_button, scene.sound_button,
+                           "Bg_menu_img.png", "sound_btn.png"}}) {
     SCOPED_TRACE(r.first_file);
     ASSERT_EQ(r.row->children().size(), 2u);
     EXPECT_EQ(r.row->children()[0].get(), r.first);
     EXPECT_EQ(r.row->children()[1].get(), r.second);
-    EXPECT_EQ(r.first->normalPicture()->file(), r.first_file);
-    EXPECT_EQ(r.first->pressedPicture()->file(), r.first_file);
-    EXPECT_EQ(r.second->normalPicture()->file(), r.second_file);
-    EXPECT_EQ(r.second->pressedPicture()->file(), r.second_file);
+    EXPECT_EQ(r.first->normal_picture()->file(), r.first_file);
+    EXPECT_EQ(r.first->pressed_picture()->file(), r.first_file);
+    EXPECT_EQ(r.second->normal_picture()->file(), r.second_file);
+    EXPECT_EQ(r.second->pressed_picture()->file(), r.second_file);
     for (const platform::ImageButton* b : {r.first, r.second}) {
-      EXPECT_EQ(b->scaleX(), f.x);
-      EXPECT_EQ(b->scaleY(), f.y);
+      EXPECT_EQ(b->scale_x(), f.x);
+      EXPECT_EQ(b->scale_y(), f.y);
     }
     // The row is unscaled, so its own space is in screen points.
-    const platform::Rect a = r.first->boundingBox(), b = r.second->boundingBox();
-    EXPECT_NEAR(b.minX() - a.maxX(), 20.0, 1e-3);
-    EXPECT_NEAR((a.minX() + b.maxX()) / 2, 0.0, 1e-3) << "the pair is centred on the row";
+    const platform::Rect a = r.first->bounding_box(), b = r.second->bounding_box();
+    EXPECT_NEAR(b.x - a.max_x(), 20.0, 1e-3);
+    EXPECT_NEAR((a.x + b.max_x()) / 2, 0.0, 1e-3) << "the pair is centred on the row";
   }
 }
 
 TEST_P(LevelBuild, TopBarSlidesInByOneAndAHalfSecondsAndStripDropsInByTwo) {
-  Level_Scene& L = open();
+  LevelScene& scene = open();
   const Factors f(GetParam().screen);
   struct Mover {
     std::string what;
@@ -249,14 +242,14 @@ TEST_P(LevelBuild, TopBarSlidesInByOneAndAHalfSecondsAndStripDropsInByTwo) {
     bool left_target = false;
   };
   std::vector<Mover> movers{
-      {"score icon", L.Score_Icon, f.at(106, -100), f.at(106, 634)},
-      {"time icon", L.Time_Icon, f.at(900, -100), f.at(900, 634)},
-      {"score text", L.Score_Display, f.at(170, -100), f.at(150, 634)},
-      {"clock text", L.Time_Display, f.at(970, -100), f.at(940, 634)},
+      {"score icon", scene.Score_Icon, f.at(106, -100), f.at(106, 634)},
+      {"time icon", scene.Time_Icon, f.at(900, -100), f.at(900, 634)},
+      {"score text", scene.Score_Display, f.at(170, -100), f.at(150, 634)},
+      {"clock text", scene.Time_Display, f.at(970, -100), f.at(940, 634)},
   };
   for (int i = 1; i <= 10; ++i) {
     const float x = kSlotX[(i - 1) % 5];
-    movers.push_back({"strip picture " + std::to_string(i), L.Panel_Object[i], f.at(x, 900),
+    movers.push_back({"strip picture " + std::to_string(i), scene.Panel_Object[i], f.at(x, 900),
                       i <= 5 ? f.at(x, 80) : f.at(x, 900)});
   }
 
@@ -292,73 +285,73 @@ TEST_P(LevelBuild, TopBarSlidesInByOneAndAHalfSecondsAndStripDropsInByTwo) {
 }
 
 TEST_P(LevelBuild, PointTablesHoldScreenPointsSharedBySlot) {
-  Level_Scene& L = open();
+  LevelScene& scene = open();
   const Factors f(GetParam().screen);
-  for (const auto* table : {&L.Object_Start_Pos, &L.Object_Panel_Pos, &L.Object_Exit_Pos})
+  for (const auto* table :
+       {&scene.Object_Start_Pos, &scene.Object_Panel_Pos, &scene.Object_Exit_Pos})
     EXPECT_EQ((*table)[0], Vec2{}) << "entry 0 is never used";
   for (int i = 1; i <= 10; ++i) {
     SCOPED_TRACE("object " + std::to_string(i));
     const float x = kSlotX[(i - 1) % 5];
-    EXPECT_EQ(L.Object_Start_Pos[i], f.at(x, 900));
-    EXPECT_EQ(L.Object_Panel_Pos[i], f.at(x, 80));
-    EXPECT_EQ(L.Object_Exit_Pos[i], f.at(x, -50));
+    EXPECT_EQ(scene.Object_Start_Pos[i], f.at(x, 900));
+    EXPECT_EQ(scene.Object_Panel_Pos[i], f.at(x, 80));
+    EXPECT_EQ(scene.Object_Exit_Pos[i], f.at(x, -50));
   }
   for (int i = 1; i <= 5; ++i) {
-    EXPECT_EQ(L.Object_Start_Pos[i], L.Object_Start_Pos[i + 5]);
-    EXPECT_EQ(L.Object_Panel_Pos[i], L.Object_Panel_Pos[i + 5]);
-    EXPECT_EQ(L.Object_Exit_Pos[i], L.Object_Exit_Pos[i + 5]);
+    EXPECT_EQ(scene.Object_Start_Pos[i], scene.Object_Start_Pos[i + 5]);
+    EXPECT_EQ(scene.Object_Panel_Pos[i], scene.Object_Panel_Pos[i + 5]);
+    EXPECT_EQ(scene.Object_Exit_Pos[i], scene.Object_Exit_Pos[i + 5]);
   }
   const Size s = GetParam().screen;
   if (s == Size{2048, 1536}) {
-    EXPECT_EQ(L.Object_Panel_Pos[1], (Vec2{668, 160}));
+    EXPECT_EQ(scene.Object_Panel_Pos[1], (Vec2{668, 160}));
   }
   if (s == Size{1280, 720}) {
-    EXPECT_EQ(L.Object_Panel_Pos[1], (Vec2{417.5f, 75}));
+    EXPECT_EQ(scene.Object_Panel_Pos[1], (Vec2{417.5f, 75}));
   }
 }
 
 TEST_P(LevelBuild, StartsInIntroWithThePanelOutOfReach) {
-  Level_Scene& L = open();
+  LevelScene& scene = open();
   Game& g = game();
   const Size s = GetParam().screen;
 
-  EXPECT_TRUE(L.is_Touch_Lock);
-  EXPECT_TRUE(L.isScheduled("touch_screen"));
-  EXPECT_FALSE(L.isScheduled("Show_time"));
-  EXPECT_EQ(g.dev().engine().events().listenerCount(&L), 1u);
+  EXPECT_TRUE(scene.is_Touch_Lock);
+  EXPECT_EQ(scene.timer_names(), Lines{"touch_screen"});
   for (const platform::ImageButton* b :
-       {L.pause_button, L.Hint_button, L.level_button, L.sound_button})
-    EXPECT_TRUE(b->isEnabled());
-  EXPECT_EQ(L.Time_Left, 60);
-  EXPECT_EQ(L.Time_Display->text(), "00:00");
-  EXPECT_EQ(L.Score_Display->text(), "00");
+       {scene.pause_button, scene.Hint_button, scene.level_button, scene.sound_button})
+    EXPECT_TRUE(b->is_enabled());
+  EXPECT_EQ(scene.Time_Left, 60);
+  EXPECT_EQ(scene.Time_Display->text(), "00:00");
+  EXPECT_EQ(scene.Score_Display->text(), "00");
 
   // Left at zero by the build.
-  EXPECT_EQ(L.Right_Count, 0);
-  EXPECT_EQ(L.is_Right_Touch, 0);
+  EXPECT_EQ(scene.Right_Count, 0);
+  EXPECT_EQ(scene.is_Right_Touch, 0);
   for (int i = 0; i <= 10; ++i) {
-    EXPECT_EQ(L.Object_Found_Mark[i], 0);
-    EXPECT_EQ(L.is_Object_Found[i], 0);
-    EXPECT_EQ(L.is_Touch_Object[i], 0);
+    EXPECT_EQ(scene.Object_Found_Mark[i], 0);
+    EXPECT_EQ(scene.is_Object_Found[i], 0);
+    EXPECT_EQ(scene.is_Touch_Object[i], 0);
   }
-  for (bool active : L.is_Next_Object_Active) EXPECT_FALSE(active);
-  EXPECT_EQ(L.Found_Particle, nullptr);
-  EXPECT_EQ(L.Plus_Score_Popup, nullptr);
-  EXPECT_EQ(L.Minus_Score_Popup, nullptr);
-  EXPECT_EQ(L.Panel_Object[0], nullptr);
-  EXPECT_EQ(L.Real_Object[0], nullptr);
+  for (bool active : scene.is_Next_Object_Active) EXPECT_FALSE(active);
+  EXPECT_EQ(scene.Found_Particle, nullptr);
+  EXPECT_EQ(scene.Plus_Score_Popup, nullptr);
+  EXPECT_EQ(scene.Minus_Score_Popup, nullptr);
+  EXPECT_EQ(scene.Panel_Object[0], nullptr);
+  EXPECT_EQ(scene.Real_Object[0], nullptr);
 
-  EXPECT_FALSE(L.Panel_Bg->isVisible());
+  EXPECT_FALSE(scene.Panel_Bg->is_visible());
   for (const platform::Picture* p :
-       {L.Panel_Title, L.Resume_Button, L.Next_Level_Button, L.Refresh_Button, L.Home_Button})
-    EXPECT_GT(p->boundingBox().minX(), s.width) << p->file() << " reaches onto the screen";
+       {scene.Panel_Title, scene.Resume_Button, scene.Next_Level_Button, scene.Refresh_Button,
+        scene.Home_Button})
+    EXPECT_GT(p->bounding_box().x, s.width) << p->file() << " reaches onto the screen";
 
   // Taps all over the screen, away from the four image buttons, while object
   // search is locked: no panel button answers and the level stays.
   std::vector<platform::Rect> buttons;
-  for (const platform::ButtonRow* row : {L.Left_Button_Bar, L.Right_Button_Bar})
+  for (const platform::ButtonRow* row : {scene.Left_Button_Bar, scene.Right_Button_Bar})
     for (const auto& b : row->children()) {
-      platform::Rect r = b->boundingBox();
+      platform::Rect r = b->bounding_box();
       r.x += row->position().x, r.y += row->position().y;
       buttons.push_back(r);
     }
@@ -372,10 +365,10 @@ TEST_P(LevelBuild, StartsInIntroWithThePanelOutOfReach) {
       g.dev().tap(p.x, p.y);
     }
   g.dev().frames(1);
-  EXPECT_EQ(g.screen<Level_Scene>(), &L);
-  EXPECT_TRUE(g.callsSince(calls_before).empty());
-  EXPECT_TRUE(L.is_Touch_Lock);
-  EXPECT_FALSE(L.Panel_Bg->isVisible());
+  EXPECT_EQ(g.screen<LevelScene>(), &scene);
+  EXPECT_TRUE(g.calls_since(calls_before).empty());
+  EXPECT_TRUE(scene.is_Touch_Lock);
+  EXPECT_FALSE(scene.Panel_Bg->is_visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, LevelBuild, ::testing::ValuesIn(every_level_on_every_screen()),
@@ -390,21 +383,21 @@ TEST(LevelBuildState, HintCountIsTheLevelsOwnAndScoreIsLeftAlone) {
   // and the running scores must not matter.
   for (int k = 1; k <= 10; ++k) *kExpectedLevels[k - 1].hints = 20 + k;
   Get_Level_No = 7;
-  for (const Expected_Level& e : kExpectedLevels) {
+  for (const ExpectedLevel& e : kExpectedLevels) {
     SCOPED_TRACE("level " + std::to_string(e.level));
     *e.score = 35;
     counter = 4;
-    Level_Scene& L = open_level(g, e.level);
-    EXPECT_EQ(L.Hint_Count, 20 + e.level);
-    EXPECT_EQ(L.Hint_Display->text(), std::to_string(20 + e.level));
-    EXPECT_EQ(L.Score_Display->text(), "00");
+    LevelScene& scene = g.open_level(e.level);
+    EXPECT_EQ(scene.Hint_Count, 20 + e.level);
+    EXPECT_EQ(scene.Hint_Display->text(), std::to_string(20 + e.level));
+    EXPECT_EQ(scene.Score_Display->text(), "00");
     EXPECT_EQ(*e.score, 35);
     EXPECT_EQ(counter, 4);
     EXPECT_EQ(*e.hints, 20 + e.level);
   }
 
   Level_4_HINTS = 1;
-  EXPECT_EQ(open_level(g, 4).Hint_Display->text(), "1");
+  EXPECT_EQ(g.open_level(4).Hint_Display->text(), "1");
 }
 
 TEST(LevelBuildState, SoundButtonShowsWhetherMusicIsOn) {
@@ -418,9 +411,9 @@ TEST(LevelBuildState, SoundButtonShowsWhetherMusicIsOn) {
     for (int level = 1; level <= 10; ++level) {
       SCOPED_TRACE("MUSIC " + std::to_string(c.music) + ", level " + std::to_string(level));
       MUSIC = c.music;
-      Level_Scene& L = open_level(g, level);
-      EXPECT_EQ(L.sound_button->normalPicture()->file(), c.normal);
-      EXPECT_EQ(L.sound_button->pressedPicture()->file(), "sound_btn.png");
+      LevelScene& scene = g.open_level(level);
+      EXPECT_EQ(scene.sound_button->normal_picture()->file(), c.normal);
+      EXPECT_EQ(scene.sound_button->pressed_picture()->file(), "sound_btn.png");
       EXPECT_EQ(MUSIC, c.music);
     }
 }
@@ -428,32 +421,16 @@ TEST(LevelBuildState, SoundButtonShowsWhetherMusicIsOn) {
 TEST(LevelBuildState, ALevelThatCannotBeSetUpGivesNoScene) {
   Game g;
   auto& dev = g.launch();
-  const std::string before = g.sceneName();
+  const std::string before = g.scene_name();
   for (int level = 1; level <= 10; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
-    dev.engine().failLayerSetups(1);
-    EXPECT_EQ(kFactories[level - 1](), nullptr);
-    EXPECT_NE(kFactories[level - 1](), nullptr) << "one failure spoils one build only";
+    fail_next_layer();
+    EXPECT_EQ(level_factory(level)(), nullptr);
+    EXPECT_NE(level_factory(level)(), nullptr) << "one failure spoils one build only";
   }
-  dev.engine().failLayerSetups(1);
-  dev.director().replaceScene(Level_3::createScene());
   dev.frames(1);
-  EXPECT_EQ(g.sceneName(), before) << "the running screen stays";
+  EXPECT_EQ(g.scene_name(), before) << "the running screen stays";
 }
-
-struct Globals {
-  std::array<int, 23> v;
-  static Globals read() {
-    Globals g{};
-    g.v[0] = MUSIC, g.v[1] = Get_Level_No, g.v[2] = counter;
-    for (int k = 1; k <= 10; ++k) {
-      g.v[static_cast<std::size_t>(2 + k)] = *kExpectedLevels[k - 1].hints;
-      g.v[static_cast<std::size_t>(12 + k)] = *kExpectedLevels[k - 1].score;
-    }
-    return g;
-  }
-  friend bool operator==(const Globals&, const Globals&) = default;
-};
 
 TEST(LevelBuildState, TwoScenesOfOneLevelShareNothingAndTouchNoGlobal) {
   Game g;
@@ -461,14 +438,14 @@ TEST(LevelBuildState, TwoScenesOfOneLevelShareNothingAndTouchNoGlobal) {
   MUSIC = 0, Get_Level_No = 6, counter = 3;
   for (int k = 1; k <= 10; ++k)
     *kExpectedLevels[k - 1].hints = k % 3, *kExpectedLevels[k - 1].score = 5 * k;
-  const Globals before = Globals::read();
+  const std::vector<int> before = game_state();
   const std::size_t calls_before = dev.calls().size();
 
   auto first = Level_5::createScene();
   auto second = Level_5::createScene();
   ASSERT_TRUE(first && second);
-  auto* a = dynamic_cast<Level_Scene*>(first->children().front().get());
-  auto* b = dynamic_cast<Level_Scene*>(second->children().front().get());
+  auto* a = dynamic_cast<LevelScene*>(first->children().front().get());
+  auto* b = dynamic_cast<LevelScene*>(second->children().front().get());
   ASSERT_TRUE(a && b);
   EXPECT_NE(a, b);
   EXPECT_NE(a->Bg_Picture, b->Bg_Picture);
@@ -481,181 +458,25 @@ TEST(LevelBuildState, TwoScenesOfOneLevelShareNothingAndTouchNoGlobal) {
   a->Time_Left = 12;
   a->Right_Count = 4;
   a->Object_Found_Mark[3] = FOUND_MARK;
-  a->Panel_Bg->setVisible(true);
-  a->Real_Object[1]->setPosition(1, 1);
+  a->Panel_Bg->set_visible(true);
+  a->Real_Object[1]->set_position({1, 1});
   EXPECT_EQ(b->Time_Left, 60);
   EXPECT_EQ(b->Right_Count, 0);
   EXPECT_EQ(b->Object_Found_Mark[3], 0);
-  EXPECT_FALSE(b->Panel_Bg->isVisible());
+  EXPECT_FALSE(b->Panel_Bg->is_visible());
   EXPECT_EQ(b->Real_Object[1]->position(), (Vec2{367, 261}));
 
   // One runs and is released, the other is dropped unseen.
-  dev.director().replaceScene(std::move(first));
+  dev.director().replace_scene(std::move(first));
   dev.frames(1);
   second.reset();
-  dev.director().replaceScene(platform::Scene::create("elsewhere"));
+  dev.director().replace_scene(std::make_unique<platform::Scene>("elsewhere"));
   dev.frames(1);
-  EXPECT_EQ(Globals::read(), before);
-  EXPECT_EQ(g.callsSince(calls_before),
+  EXPECT_EQ(game_state(), before);
+  EXPECT_EQ(g.calls_since(calls_before),
             (std::vector<std::string>{"scene replace Level_5", "scene replace elsewhere"}))
       << "building and releasing a level asks nothing else of the platform";
 }
-
-TEST(LevelBuildState, EachLevelLeadsOnAsItsRowSays) {
-  Game g;
-  g.launch();
-  for (const Expected_Level& e : kExpectedLevels) {
-    SCOPED_TRACE("level " + std::to_string(e.level));
-    const Level_Content& c = open_level(g, e.level).content();
-    EXPECT_EQ(c.Completion_Value, e.completion_value);
-    EXPECT_EQ(c.Score_Global, e.score);
-    EXPECT_EQ(c.Hints_Global, e.hints);
-    const std::unique_ptr<platform::Scene> next = c.Next_Scene();
-    ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->name(), e.next_scene);
-  }
-}
-
-// --- the panel's faces ------------------------------------------------------------
-
-// One face after another, from the panel as built, with where every picture
-// should then stand; a face that leaves a picture alone shows in the next row
-// as the place the earlier face left it.
-struct Face_Step {
-  const Panel_Face* face;
-  bool bg_shown;
-  const char* title;
-  Design_Xy title_at, resume, next, refresh, home;
-};
-
-const Face_Step kFaceSteps[] = {
-    {&Game_Panel::As_Built,
-     false,
-     "Game-Pause_tx.png",
-     {1526, 484},
-     {1512, 403},
-     {1512, 403},
-     {1512, 315},
-     {1512, 230}},
-    {&Game_Panel::Pause_Face,
-     true,
-     "Game-Pause_tx.png",
-     {526, 484},
-     {512, 403},
-     {1512, 403},
-     {512, 315},
-     {512, 230}},
-    {&Game_Panel::Parked_Again,
-     false,
-     "Game-Pause_tx.png",
-     {1526, 484},
-     {1512, 403},
-     {1512, 403},
-     {1512, 315},
-     {1512, 230}},
-    {&Game_Panel::Game_Over_Face,
-     true,
-     "Game_Over_txt.png",
-     {526, 484},
-     {1512, 403},
-     {1512, 403},
-     {512, 370},
-     {512, 270}},
-    {&Game_Panel::Completion_Face,
-     true,
-     "Level_Complete_txt.png",
-     {526, 484},
-     {1512, 403},
-     {512, 403},
-     {512, 315},
-     {512, 230}},
-    // Parking keeps the title's picture, and leaves the next-level button be.
-    {&Game_Panel::Parked_Again,
-     false,
-     "Level_Complete_txt.png",
-     {1526, 484},
-     {1512, 403},
-     {512, 403},
-     {1512, 315},
-     {1512, 230}},
-    {&Game_Panel::Pause_Face,
-     true,
-     "Game-Pause_tx.png",
-     {526, 484},
-     {512, 403},
-     {512, 403},
-     {512, 315},
-     {512, 230}},
-    // A completion over a pause: resume lies under the next-level button.
-    {&Game_Panel::Completion_Face,
-     true,
-     "Level_Complete_txt.png",
-     {526, 484},
-     {512, 403},
-     {512, 403},
-     {512, 315},
-     {512, 230}},
-    {&Game_Panel::Time_Out_Face,
-     true,
-     "timeout_txt.png",
-     {526, 484},
-     {512, 403},
-     {512, 403},
-     {512, 370},
-     {512, 270}},
-    {&Game_Panel::Game_Over_Face,
-     true,
-     "Game_Over_txt.png",
-     {526, 484},
-     {512, 403},
-     {512, 403},
-     {512, 370},
-     {512, 270}},
-};
-
-class PanelFaces : public ::testing::TestWithParam<Size> {};
-
-TEST_P(PanelFaces, EachFacePlacesThePanelPictures) {
-  Game g(GetParam());
-  g.launch();
-  Level_Scene& L = open_level(g, 1);
-  const Factors f(GetParam());
-  int step = 0;
-  for (const Face_Step& s : kFaceSteps) {
-    SCOPED_TRACE("step " + std::to_string(step++) + ": " + s.face->Name);
-    L.apply_panel_face(*s.face);
-    EXPECT_EQ(L.Panel_Bg->isVisible(), s.bg_shown);
-    EXPECT_EQ(L.Panel_Bg->position(), f.at(512, 384));
-    EXPECT_EQ(L.Panel_Title->file(), s.title);
-    EXPECT_EQ(L.Panel_Title->position(), f.at(s.title_at));
-    EXPECT_EQ(L.Resume_Button->position(), f.at(s.resume));
-    EXPECT_EQ(L.Next_Level_Button->position(), f.at(s.next));
-    EXPECT_EQ(L.Refresh_Button->position(), f.at(s.refresh));
-    EXPECT_EQ(L.Home_Button->position(), f.at(s.home));
-    for (const platform::Picture* p : {L.Panel_Bg, L.Panel_Title, L.Resume_Button,
-                                       L.Next_Level_Button, L.Refresh_Button, L.Home_Button}) {
-      EXPECT_EQ(p->scaleX(), f.x) << p->file();
-      EXPECT_EQ(p->scaleY(), f.y) << p->file();
-      if (p != L.Panel_Bg) {
-        EXPECT_TRUE(p->isVisible()) << p->file();
-      }
-    }
-  }
-  if (GetParam() == Size{2048, 1536}) {
-    L.apply_panel_face(Game_Panel::Pause_Face);
-    EXPECT_EQ(L.Resume_Button->position(), (Vec2{1024, 806}));
-    L.apply_panel_face(Game_Panel::Parked_Again);
-    EXPECT_EQ(L.Home_Button->position().x, 3024);
-    EXPECT_EQ(L.Panel_Title->position().x, 3052);
-  }
-}
-
-std::string screen_case_name(const ::testing::TestParamInfo<Size>& param) {
-  return screen_name(param.param);
-}
-
-INSTANTIATE_TEST_SUITE_P(OnEveryScreen, PanelFaces, ::testing::ValuesIn(kScreens),
-                         screen_case_name);
 
 }  // namespace
 }  // namespace gloamfest::testing

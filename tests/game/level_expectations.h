@@ -9,19 +9,19 @@
 
 namespace gloamfest::testing {
 
-struct Design_Xy {
+struct DesignXy {
   float x;
   float y;
 };
 
-struct Expected_Level {
+struct ExpectedLevel {
   int level;
   const char* bg;
   const char* decoration;
-  Design_Xy decoration_at;
+  DesignXy decoration_at;
   const char* particles;
-  Design_Xy particles_at;
-  std::array<Design_Xy, 10> objects;  // objects 1 to 10
+  DesignXy particles_at;
+  std::array<DesignXy, 10> objects;  // objects 1 to 10
   double strip_scale;
   int odd_strip_object;  // 0: every strip picture takes strip_scale
   float odd_strip_factor;
@@ -35,7 +35,7 @@ struct Expected_Level {
 inline constexpr std::array<float, 5> kSlotX{334, 428, 528, 622, 719};
 
 // clang-format off
-inline const std::array<Expected_Level, 10> kExpectedLevels{{
+inline constexpr std::array<ExpectedLevel, 10> kExpectedLevels{{
     {1, "bg_level_1.png", "Phase_1_Decoration.png", {512, 384}, "phase1_particle.plist", {512, 850},
      {{{29, 240}, {72, 594}, {865, 192}, {425, 214}, {304, 623}, {307, 361}, {733, 383}, {987, 211}, {990, 596}, {162, 514}}},
      1, 0, 0, "Level_2", 2, &Is_Level_1_Score, &Level_1_HINTS},

@@ -15,7 +15,7 @@
 namespace gloamfest::testing {
 namespace {
 
-using platform::Color3;
+using platform::Color;
 using platform::Rect;
 using platform::Vec2;
 
@@ -26,7 +26,7 @@ constexpr float kFirstParking = 2024;
 // waits out the 2.0 s fade.
 level_screen* open_level_select(Game& g) {
   auto& dev = g.dev();
-  const platform::Size size = dev.director().visibleSize();
+  const platform::Size size = dev.director().visible_size();
   dev.tap(520 * size.width / 1024, 256 * size.height / 768);
   g.settle();
   return g.screen<level_screen>();
@@ -36,21 +36,12 @@ platform::Picture* tile(level_screen* s, int level) {
   return s->level_tiles[static_cast<std::size_t>(level - 1)];
 }
 
-std::vector<std::string> with_prefix(const std::vector<std::string>& lines,
-                                     const std::string& prefix) {
-  std::vector<std::string> out;
-  for (const auto& l : lines)
-    if (l.rfind(prefix, 0) == 0) out.push_back(l);
-  return out;
-}
-
 std::vector<std::string> effects_since(Game& g, std::size_t from) {
-  return with_prefix(g.callsSince(from), "effect ");
+  return with_prefix(g.calls_since(from), "effect ");
 }
 
 std::vector<std::string> logs_since(Game& g, std::size_t from) {
-  const auto& l = g.dev().logs();
-  return {l.begin() + static_cast<std::ptrdiff_t>(std::min(from, l.size())), l.end()};
+  return since(g.dev().logs(), from);
 }
 
 const std::vector<std::string> kTapSound = {"effect stop-all", "effect play \"Level_Finish1.mp3\""};
@@ -81,7 +72,7 @@ void expect_page(level_screen* s, int p, float right_x, int right_from_level = 0
 
 bool any_tile_moving(level_screen* s) {
   for (int level = 1; level <= 10; ++level)
-    for (const auto& name : tile(s, level)->runningActionNames())
+    for (const auto& name : tile(s, level)->action_names())
       if (name == "move-to") return true;
   return false;
 }
@@ -92,11 +83,11 @@ TEST(LevelSelectScreen, BuildsItsPicturesInDesignPlacesAndAsksForAnAd) {
   const std::size_t before = dev.calls().size();
   level_screen* s = open_level_select(g);
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(g.sceneName(), "level_screen");
+  EXPECT_EQ(g.scene_name(), "level_screen");
   EXPECT_EQ(s->page_index, 0);
 
   // One full-screen ad per build, asked for before the screen is shown.
-  const auto calls = g.callsSince(before);
+  const auto calls = g.calls_since(before);
   const auto ad = std::find(calls.begin(), calls.end(), "ads full-screen");
   const auto shown = std::find(calls.begin(), calls.end(), "scene replace level_screen fade 2.0");
   ASSERT_NE(ad, calls.end());
@@ -130,19 +121,19 @@ TEST(LevelSelectScreen, BuildsItsPicturesInDesignPlacesAndAsksForAnAd) {
     EXPECT_EQ(children[i].get(), e.node);
     EXPECT_EQ(e.node->file(), e.file);
     EXPECT_EQ(e.node->position(), e.at);
-    EXPECT_FLOAT_EQ(e.node->scaleX(), 1);
-    EXPECT_FLOAT_EQ(e.node->scaleY(), 1);
+    EXPECT_FLOAT_EQ(e.node->scale_x(), 1);
+    EXPECT_FLOAT_EQ(e.node->scale_y(), 1);
     EXPECT_EQ(e.node->opacity(), e.opacity);
-    EXPECT_EQ(e.node->localZOrder(), 0);
+    EXPECT_EQ(e.node->depth(), 0);
   }
 
   // Every visit builds the screen again, with a new ad and page 0.
   dev.tap(78, 612);
   g.settle();
-  ASSERT_EQ(g.sceneName(), "MainScreen");
+  ASSERT_EQ(g.scene_name(), "MainScreen");
   const std::size_t second = dev.calls().size();
   ASSERT_NE(open_level_select(g), nullptr);
-  const auto again = g.callsSince(second);
+  const auto again = g.calls_since(second);
   EXPECT_EQ(std::count(again.begin(), again.end(), "ads full-screen"), 1);
 }
 
@@ -174,7 +165,7 @@ TEST(LevelSelectScreen, PagesForwardAndBackAndStopsAtBothEnds) {
   const std::size_t calls_before = dev.calls().size();
 
   for (int p = 1; p <= 4; ++p) {
-    g.tapCentre(s->next_btn);
+    g.tap_centre(s->next_btn);
     EXPECT_EQ(s->page_index, p);
     dev.wait(0.5);
     EXPECT_FALSE(any_tile_moving(s));
@@ -182,7 +173,7 @@ TEST(LevelSelectScreen, PagesForwardAndBackAndStopsAtBothEnds) {
   }
 
   // Next on the last page counts to 5 in the log but stays, and nothing moves.
-  g.tapCentre(s->next_btn);
+  g.tap_centre(s->next_btn);
   EXPECT_EQ(s->page_index, 4);
   dev.frames(1);
   EXPECT_FALSE(any_tile_moving(s));
@@ -190,13 +181,13 @@ TEST(LevelSelectScreen, PagesForwardAndBackAndStopsAtBothEnds) {
   expect_page(s, 4, kFirstParking);
 
   for (int p = 3; p >= 0; --p) {
-    g.tapCentre(s->previous_btn);
+    g.tap_centre(s->previous_btn);
     EXPECT_EQ(s->page_index, p);
     dev.wait(0.5);
     expect_page(s, p, 1500);
   }
 
-  g.tapCentre(s->previous_btn);
+  g.tap_centre(s->previous_btn);
   EXPECT_EQ(s->page_index, 0);
   dev.frames(1);
   EXPECT_FALSE(any_tile_moving(s));
@@ -207,8 +198,8 @@ TEST(LevelSelectScreen, PagesForwardAndBackAndStopsAtBothEnds) {
             (std::vector<std::string>{"i = 1", "i = 2", "i = 3", "i = 4", "i = 5", "i = 3", "i = 2",
                                       "i = 1", "i = 0", "i = -1"}));
   // Paging never leaves the screen.
-  EXPECT_TRUE(with_prefix(g.callsSince(calls_before), "scene ").empty());
-  EXPECT_EQ(g.sceneName(), "level_screen");
+  EXPECT_TRUE(with_prefix(g.calls_since(calls_before), "scene ").empty());
+  EXPECT_EQ(g.scene_name(), "level_screen");
 }
 
 TEST(LevelSelectScreen, PageButtonsPulseAndEndAtTheMeanScale) {
@@ -222,17 +213,17 @@ TEST(LevelSelectScreen, PageButtonsPulseAndEndAtTheMeanScale) {
 
   for (platform::Picture* button : {s->next_btn, s->previous_btn}) {
     SCOPED_TRACE(button->file());
-    EXPECT_FLOAT_EQ(button->scaleX(), 1.25f);
-    EXPECT_FLOAT_EQ(button->scaleY(), 0.9375f);
-    g.tapCentre(button);
+    EXPECT_FLOAT_EQ(button->scale_x(), 1.25f);
+    EXPECT_FLOAT_EQ(button->scale_y(), 0.9375f);
+    g.tap_centre(button);
     dev.wait(0.1);
-    EXPECT_FLOAT_EQ(button->scaleX(), pressed);
-    EXPECT_FLOAT_EQ(button->scaleY(), pressed);
+    EXPECT_FLOAT_EQ(button->scale_x(), pressed);
+    EXPECT_FLOAT_EQ(button->scale_y(), pressed);
     dev.wait(0.1);
-    EXPECT_FLOAT_EQ(button->scaleX(), m);
-    EXPECT_FLOAT_EQ(button->scaleY(), m);
+    EXPECT_FLOAT_EQ(button->scale_x(), m);
+    EXPECT_FLOAT_EQ(button->scale_y(), m);
     dev.wait(0.5);
-    EXPECT_TRUE(button->runningActionNames().empty());
+    EXPECT_TRUE(button->action_names().empty());
   }
 }
 
@@ -245,31 +236,31 @@ TEST(LevelSelectScreen, OpenTilesOpenTheirLevelsThroughTheirOwnTransitions) {
     level_screen* s = open_level_select(g);
     ASSERT_NE(s, nullptr);
     for (int p = 0; p < (level - 1) / 2; ++p) {
-      g.tapCentre(s->next_btn);
+      g.tap_centre(s->next_btn);
       dev.wait(0.5);
     }
 
     const std::size_t before = dev.calls().size();
-    g.tapCentre(tile(s, level));
+    g.tap_centre(tile(s, level));
     const std::string name = "Level_" + std::to_string(level);
     const char* kind = level == 1 ? "tile-fade-bottom-left" : level == 2 ? "row-fade-down" : "fade";
     std::vector<std::string> expected = {"scene replace " + name + " " + kind + " 1.0"};
     expected.insert(expected.end(), kTapSound.begin(), kTapSound.end());
-    const auto calls = g.callsSince(before);
+    const auto calls = g.calls_since(before);
     EXPECT_EQ(with_prefix(calls, "scene "), std::vector<std::string>{expected[0]});
     EXPECT_EQ(with_prefix(calls, "effect "), kTapSound);
 
     // The tapped tile's tint shows on the outgoing screen while it fades.
     dev.wait(0.5);
-    ASSERT_TRUE(dev.director().inTransition());
-    EXPECT_EQ(dev.director().outgoingScene()->name(), "level_screen");
-    EXPECT_EQ(g.sceneName(), name);
-    const Color3 tint = tile(s, level)->color();
+    ASSERT_TRUE(dev.director().in_transition());
+    EXPECT_EQ(dev.director().outgoing_scene()->name(), "level_screen");
+    EXPECT_EQ(g.scene_name(), name);
+    const Color tint = tile(s, level)->color();
     EXPECT_NE(tint, platform::kWhite);
     EXPECT_LT(tint.b, 245);
     dev.wait(0.5);
-    EXPECT_FALSE(dev.director().inTransition());
-    EXPECT_EQ(g.sceneName(), name);
+    EXPECT_FALSE(dev.director().in_transition());
+    EXPECT_EQ(g.scene_name(), name);
   }
 }
 
@@ -280,12 +271,12 @@ TEST(LevelSelectScreen, LockedAndOffScreenTilesIgnoreTaps) {
   ASSERT_NE(s, nullptr);
 
   const std::size_t before = dev.calls().size();
-  g.tapCentre(tile(s, 2));
+  g.tap_centre(tile(s, 2));
   dev.wait(1.1);
-  EXPECT_EQ(g.sceneName(), "level_screen");
-  EXPECT_TRUE(g.callsSince(before).empty());
+  EXPECT_EQ(g.scene_name(), "level_screen");
+  EXPECT_TRUE(g.calls_since(before).empty());
   EXPECT_EQ(tile(s, 2)->color(), platform::kWhite);
-  EXPECT_TRUE(tile(s, 2)->runningActionNames().empty());
+  EXPECT_TRUE(tile(s, 2)->action_names().empty());
   EXPECT_EQ(Get_Level_No, 0);
 
   // With every level open, page 1 shows levels 3 and 4: tile 1 is parked off
@@ -295,11 +286,11 @@ TEST(LevelSelectScreen, LockedAndOffScreenTilesIgnoreTaps) {
   Get_Level_No = 10;
   s = open_level_select(h);
   ASSERT_NE(s, nullptr);
-  h.tapCentre(s->next_btn);
+  h.tap_centre(s->next_btn);
   dev2.wait(0.5);
   const std::size_t on_page_1 = dev2.calls().size();
   dev2.tap(270, 400);
-  EXPECT_EQ(with_prefix(h.callsSince(on_page_1), "scene "),
+  EXPECT_EQ(with_prefix(h.calls_since(on_page_1), "scene "),
             std::vector<std::string>{"scene replace Level_3 fade 1.0"});
   EXPECT_EQ(tile(s, 1)->color(), platform::kWhite);
 }
@@ -313,27 +304,27 @@ TEST(LevelSelectScreen, MovingTilesAreHitWhereTheyAreAndOverlapsOpenEachInOrder)
 
   // A quick second Next starts tiles 3 and 4 to the left from where they are,
   // 230 units apart, so for a while they cover one another.
-  g.tapCentre(s->next_btn);
+  g.tap_centre(s->next_btn);
   dev.wait(0.25);
-  g.tapCentre(s->next_btn);
+  g.tap_centre(s->next_btn);
   dev.wait(0.25);
-  const Rect a = tile(s, 3)->boundingBox();
-  const Rect b = tile(s, 4)->boundingBox();
-  const float left = std::max({a.minX(), b.minX(), 0.0f});
-  const float right = std::min({a.maxX(), b.maxX(), 1024.0f});
+  const Rect a = tile(s, 3)->bounding_box();
+  const Rect b = tile(s, 4)->bounding_box();
+  const float left = std::max({a.x, b.x, 0.0f});
+  const float right = std::min({a.max_x(), b.max_x(), 1024.0f});
   ASSERT_LT(left, right) << "tiles 3 and 4 no longer overlap on the screen";
-  ASSERT_FALSE(s->next_btn->boundingBox().contains({(left + right) / 2, 400}));
+  ASSERT_FALSE(s->next_btn->bounding_box().contains({(left + right) / 2, 400}));
 
   const std::size_t before = dev.calls().size();
   dev.tap((left + right) / 2, 400);
-  const auto calls = g.callsSince(before);
+  const auto calls = g.calls_since(before);
   EXPECT_EQ(with_prefix(calls, "scene "),
             (std::vector<std::string>{"scene replace Level_3 fade 1.0",
                                       "scene replace Level_4 fade 1.0"}));
   EXPECT_EQ(with_prefix(calls, "effect ").size(), 2 * kTapSound.size());
   // The later replace wins.
   g.settle();
-  EXPECT_EQ(g.sceneName(), "Level_4");
+  EXPECT_EQ(g.scene_name(), "Level_4");
 }
 
 TEST(LevelSelectScreen, OpeningLevelOneNeverLowersTheLevelReached) {
@@ -348,10 +339,10 @@ TEST(LevelSelectScreen, OpeningLevelOneNeverLowersTheLevelReached) {
     Get_Level_No = c.before;
     level_screen* s = open_level_select(g);
     ASSERT_NE(s, nullptr);
-    g.tapCentre(tile(s, 1));
+    g.tap_centre(tile(s, 1));
     EXPECT_EQ(Get_Level_No, c.after);
     g.settle();
-    EXPECT_EQ(g.sceneName(), "Level_1");
+    EXPECT_EQ(g.scene_name(), "Level_1");
   }
 }
 
@@ -389,13 +380,13 @@ TEST(LevelSelectScreen, HomeFadesBackToTheMainScreen) {
   ASSERT_NE(open_level_select(g), nullptr);
   const std::size_t before = dev.calls().size();
   dev.tap(78, 612);
-  EXPECT_EQ(with_prefix(g.callsSince(before), "scene "),
+  EXPECT_EQ(with_prefix(g.calls_since(before), "scene "),
             std::vector<std::string>{"scene replace MainScreen fade 1.0"});
   dev.wait(0.5);
-  EXPECT_TRUE(dev.director().inTransition());
+  EXPECT_TRUE(dev.director().in_transition());
   dev.wait(0.5);
-  EXPECT_FALSE(dev.director().inTransition());
-  EXPECT_EQ(g.sceneName(), "MainScreen");
+  EXPECT_FALSE(dev.director().in_transition());
+  EXPECT_EQ(g.scene_name(), "MainScreen");
   EXPECT_NE(g.screen<MainScreen>(), nullptr);
 }
 
@@ -415,12 +406,12 @@ TEST(LevelSelectScreen, AFailedBuildKeepsTheScreenAndItsState) {
     const std::size_t calls_before = dev.calls().size();
     const std::size_t logs_before = dev.logs().size();
 
-    dev.engine().failLayerSetups(1);
+    fail_next_layer();
     dev.tap(c.at.x, c.at.y);
     dev.wait(1.1);
     EXPECT_EQ(g.screen<level_screen>(), s);
-    EXPECT_FALSE(dev.director().inTransition());
-    EXPECT_TRUE(g.callsSince(calls_before).empty());
+    EXPECT_FALSE(dev.director().in_transition());
+    EXPECT_TRUE(g.calls_since(calls_before).empty());
     EXPECT_EQ(Get_Level_No, 0);
     EXPECT_EQ(tile(s, 1)->color(), platform::kWhite);
     EXPECT_EQ(with_prefix(logs_since(g, logs_before), "error: ").size(), 1u);
@@ -428,7 +419,7 @@ TEST(LevelSelectScreen, AFailedBuildKeepsTheScreenAndItsState) {
     // Nothing was left half done: the same tap works once building does.
     dev.tap(c.at.x, c.at.y);
     g.settle();
-    EXPECT_EQ(g.sceneName(), c.opened);
+    EXPECT_EQ(g.scene_name(), c.opened);
   }
 }
 
@@ -439,15 +430,15 @@ TEST(LevelSelectScreen, QuickPageTapsStillLandEveryTileInPlace) {
     auto& dev = g.launch();
     level_screen* s = open_level_select(g);
     ASSERT_NE(s, nullptr);
-    g.tapCentre(s->next_btn);
+    g.tap_centre(s->next_btn);
     dev.wait(0.25);
-    g.tapCentre(s->previous_btn);
+    g.tap_centre(s->previous_btn);
     dev.wait(0.5);
     EXPECT_FALSE(any_tile_moving(s));
     expect_page(s, 0, 1500, 5);
-    g.tapCentre(tile(s, 1));
+    g.tap_centre(tile(s, 1));
     g.settle();
-    EXPECT_EQ(g.sceneName(), "Level_1");
+    EXPECT_EQ(g.scene_name(), "Level_1");
   }
   // Two quick Nexts, then back to the start.
   {
@@ -455,23 +446,23 @@ TEST(LevelSelectScreen, QuickPageTapsStillLandEveryTileInPlace) {
     auto& dev = g.launch();
     level_screen* s = open_level_select(g);
     ASSERT_NE(s, nullptr);
-    g.tapCentre(s->next_btn);
+    g.tap_centre(s->next_btn);
     dev.wait(0.25);
-    g.tapCentre(s->next_btn);
+    g.tap_centre(s->next_btn);
     dev.wait(0.5);
     EXPECT_EQ(s->page_index, 2);
     expect_page(s, 2, kFirstParking);
-    g.tapCentre(s->previous_btn);
+    g.tap_centre(s->previous_btn);
     dev.wait(0.1);
-    g.tapCentre(s->previous_btn);
+    g.tap_centre(s->previous_btn);
     dev.wait(0.5);
     // Tiles 5 and 6 were on their way out when the second Previous came; they
     // finish it rather than stop half way across the screen.
     EXPECT_FALSE(any_tile_moving(s));
     expect_page(s, 0, 1500, 7);
-    g.tapCentre(tile(s, 1));
+    g.tap_centre(tile(s, 1));
     g.settle();
-    EXPECT_EQ(g.sceneName(), "Level_1");
+    EXPECT_EQ(g.scene_name(), "Level_1");
   }
 }
 
@@ -491,7 +482,7 @@ TEST(LevelSelectScreen, TouchMovesAreLoggedAsWholePoints) {
     dev.up(c.at.x, c.at.y);
     EXPECT_EQ(logs_since(g, before), std::vector<std::string>{c.line});
   }
-  EXPECT_EQ(g.sceneName(), "level_screen");
+  EXPECT_EQ(g.scene_name(), "level_screen");
 }
 
 TEST(LevelSelectScreen, WideScreenScalesEachAxisOnItsOwn) {
@@ -517,8 +508,8 @@ TEST(LevelSelectScreen, WideScreenScalesEachAxisOnItsOwn) {
     SCOPED_TRACE(e.node->file());
     EXPECT_FLOAT_EQ(e.node->position().x, e.at.x);
     EXPECT_FLOAT_EQ(e.node->position().y, e.at.y);
-    EXPECT_FLOAT_EQ(e.node->scaleX(), 1.25f);
-    EXPECT_FLOAT_EQ(e.node->scaleY(), 0.9375f);
+    EXPECT_FLOAT_EQ(e.node->scale_x(), 1.25f);
+    EXPECT_FLOAT_EQ(e.node->scale_y(), 0.9375f);
   }
 
   // Page moves aim at scaled places too.
@@ -532,7 +523,7 @@ TEST(LevelSelectScreen, WideScreenScalesEachAxisOnItsOwn) {
 
   const std::size_t before = dev.calls().size();
   dev.tap(912.5f, 375);
-  EXPECT_EQ(with_prefix(g.callsSince(before), "scene "),
+  EXPECT_EQ(with_prefix(g.calls_since(before), "scene "),
             std::vector<std::string>{"scene replace Level_4 fade 1.0"});
 }
 

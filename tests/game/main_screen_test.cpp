@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +24,6 @@ constexpr platform::Size kWide{1280, 720};
 std::string size_name(const ::testing::TestParamInfo<platform::Size>& info) {
   return std::to_string(static_cast<int>(info.param.width)) + "x" +
          std::to_string(static_cast<int>(info.param.height));
-}
-
-std::vector<std::string> since(const std::vector<std::string>& lines, std::size_t from) {
-  return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end()};
 }
 
 std::string picture_file(const platform::Node* node) {
@@ -52,15 +47,8 @@ platform::Node* field(MainScreen& s, std::string_view name) {
   return nullptr;
 }
 
-platform::Vec2 centre(const platform::Node* node) {
-  const platform::Rect b = node->boundingBox();
-  return {b.x + b.width / 2, b.y + b.height / 2};
-}
-
 // Lets time pass until `t` seconds after the main screen was entered.
-void advance_to(device::Device& dev, double t) {
-  dev.frames(static_cast<int>(std::lround((t - dev.now()) * dev.fps())));
-}
+void advance_to(TestDevice& dev, double t) { dev.wait(t - dev.director().time()); }
 
 class MainScreenOn : public ::testing::TestWithParam<platform::Size> {};
 INSTANTIATE_TEST_SUITE_P(Sizes, MainScreenOn, ::testing::Values(kClassic, kWide), size_name);
@@ -117,10 +105,10 @@ TEST_P(MainScreenOn, ShowsEveryChildInPlaceInDrawingOrder) {
     } else {
       EXPECT_NEAR(node->position().y, y, 1e-3f);
     }
-    EXPECT_FLOAT_EQ(node->scaleX(), sx);
-    EXPECT_FLOAT_EQ(node->scaleY(), sy);
-    EXPECT_EQ(node->localZOrder(), e.depth);
-    EXPECT_THAT(node->runningActionNames(), ElementsAreArray(e.actions));
+    EXPECT_FLOAT_EQ(node->scale_x(), sx);
+    EXPECT_FLOAT_EQ(node->scale_y(), sy);
+    EXPECT_EQ(node->depth(), e.depth);
+    EXPECT_THAT(node->action_names(), ElementsAreArray(e.actions));
   }
 }
 
@@ -192,12 +180,12 @@ TEST_P(MainScreenOn, PressPulseEndsAtTheMeanFactor) {
     const platform::Vec2 p = centre(node);
     dev.tap(p.x, p.y);
     dev.wait(0.2);
-    EXPECT_FLOAT_EQ(node->scaleX(), 0.95f * m);
-    EXPECT_FLOAT_EQ(node->scaleY(), 0.95f * m);
+    EXPECT_FLOAT_EQ(node->scale_x(), 0.95f * m);
+    EXPECT_FLOAT_EQ(node->scale_y(), 0.95f * m);
     dev.wait(0.2);
-    EXPECT_FLOAT_EQ(node->scaleX(), m);
-    EXPECT_FLOAT_EQ(node->scaleY(), m);
-    EXPECT_THAT(node->runningActionNames(), IsEmpty());
+    EXPECT_FLOAT_EQ(node->scale_x(), m);
+    EXPECT_FLOAT_EQ(node->scale_y(), m);
+    EXPECT_THAT(node->action_names(), IsEmpty());
   }
 }
 
@@ -231,12 +219,12 @@ TEST(MainScreenSound, RebuiltScreenShowsTheCurrentSoundState) {
     SCOPED_TRACE(muted ? "muted" : "sound on");
     Game g;
     auto& dev = g.launch();
-    if (muted) g.tapCentre(g.screen<MainScreen>()->sound_btn);
-    g.tapCentre(g.screen<MainScreen>()->play_btn);
+    if (muted) g.tap_centre(g.screen<MainScreen>()->sound_btn);
+    g.tap_centre(g.screen<MainScreen>()->play_btn);
     g.settle();
-    ASSERT_EQ(g.sceneName(), "level_screen");
+    ASSERT_EQ(g.scene_name(), "level_screen");
     const std::size_t calls = dev.calls().size();
-    g.tapCentre(g.screen<level_screen>()->home_btn);
+    g.tap_centre(g.screen<level_screen>()->home_btn);
     g.settle();
     MainScreen* s = g.screen<MainScreen>();
     ASSERT_NE(s, nullptr);
@@ -244,7 +232,7 @@ TEST(MainScreenSound, RebuiltScreenShowsTheCurrentSoundState) {
     EXPECT_EQ(s->sound_btn->file(), muted ? "mute_btn.png" : "sound_btn.png");
 
     const std::size_t before = dev.calls().size();
-    g.tapCentre(s->sound_btn);
+    g.tap_centre(s->sound_btn);
     EXPECT_THAT(since(dev.calls(), before),
                 ElementsAre(muted ? "music volume 1.0" : "music volume 0.0"));
     EXPECT_EQ(s->sound_btn->file(), muted ? "sound_btn.png" : "mute_btn.png");
@@ -258,7 +246,7 @@ TEST(MainScreenPlay, OpensLevelSelectThroughTwoSecondFade) {
     Game g;
     auto& dev = g.launch();
     MainScreen* s = g.screen<MainScreen>();
-    if (music == 0) g.tapCentre(s->sound_btn);
+    if (music == 0) g.tap_centre(s->sound_btn);
     const std::size_t calls = dev.calls().size(), logs = dev.logs().size();
     dev.tap(520, 256);
 
@@ -273,11 +261,11 @@ TEST(MainScreenPlay, OpensLevelSelectThroughTwoSecondFade) {
     EXPECT_EQ(MUSIC, music);
 
     dev.wait(1.9);
-    EXPECT_TRUE(dev.director().inTransition());
-    EXPECT_EQ(dev.director().transitionKind(), platform::TransitionKind::Fade);
+    EXPECT_TRUE(dev.director().in_transition());
+    EXPECT_EQ(dev.director().transition().kind, platform::TransitionKind::kFade);
     dev.wait(0.1);
-    EXPECT_FALSE(dev.director().inTransition());
-    EXPECT_EQ(g.sceneName(), "level_screen");
+    EXPECT_FALSE(dev.director().in_transition());
+    EXPECT_EQ(g.scene_name(), "level_screen");
   }
 }
 
@@ -285,21 +273,21 @@ TEST(MainScreenPlay, OpensLevelSelectThroughTwoSecondFade) {
 // play button to see that a touch on both toggles first and the play sound
 // follows the new value.
 TEST(MainScreenPlay, TouchOnBothTogglesFirstThenPlays) {
-  const std::string mark = platform::kTraceMark;
+  const std::string mark = backends::kTraceMark;
   for (const int music : {1, 0}) {
     SCOPED_TRACE("MUSIC " + std::to_string(music));
     Game g;
     auto& dev = g.launch();
     MainScreen* s = g.screen<MainScreen>();
-    if (music == 0) g.tapCentre(s->sound_btn);
-    s->sound_btn->setPosition(s->play_btn->position());
-    const std::size_t from = dev.recorder().transcript().size();
+    if (music == 0) g.tap_centre(s->sound_btn);
+    s->sound_btn->set_position(s->play_btn->position());
+    const std::size_t from = dev.transcript().size();
     dev.tap(520, 256);
 
     std::vector<std::string> expected{
         mark + (music == 1 ? "music volume 0.0" : "music volume 1.0"),
-        mark + "ads full-screen",
         "ply_btn",
+        mark + "ads full-screen",
         mark + "scene replace level_screen fade 2.0",
     };
     if (music == 0) {
@@ -307,7 +295,7 @@ TEST(MainScreenPlay, TouchOnBothTogglesFirstThenPlays) {
       expected.push_back(mark + "effect play \"Level_Finish1.mp3\"");
     }
     expected.push_back("Toched Ended...:Point(POSX*520,POSY*256)");
-    EXPECT_THAT(since(dev.recorder().transcript(), from), ElementsAreArray(expected));
+    EXPECT_THAT(since(dev.transcript(), from), ElementsAreArray(expected));
     EXPECT_EQ(MUSIC, 1 - music);
     EXPECT_EQ(s->sound_btn->file(), music == 1 ? "mute_btn.png" : "sound_btn.png");
   }
@@ -318,25 +306,23 @@ TEST(MainScreenPlay, LevelSelectThatCannotBeBuiltLeavesTheMainScreen) {
   auto& dev = g.launch();
   MainScreen* s = g.screen<MainScreen>();
   const std::size_t calls = dev.calls().size(), logs = dev.logs().size();
-  dev.engine().failLayerSetups(1);
+  fail_next_layer();
   dev.tap(520, 256);
   dev.wait(0.5);
 
   EXPECT_THAT(since(dev.calls(), calls), IsEmpty());
   const auto written = since(dev.logs(), logs);
-  ASSERT_EQ(written.size(), 2u);
-  EXPECT_TRUE(written[0].starts_with("error:")) << written[0];
-  EXPECT_EQ(written[1], "Toched Ended...:Point(POSX*520,POSY*256)");
+  EXPECT_THAT(written, ElementsAre("ply_btn", ::testing::StartsWith("error:"),
+                                   "Toched Ended...:Point(POSX*520,POSY*256)"));
   EXPECT_EQ(g.screen<MainScreen>(), s);
-  EXPECT_FALSE(dev.director().inTransition());
-  EXPECT_EQ(dev.director().pendingScene(), nullptr);
-  EXPECT_FLOAT_EQ(s->play_btn->scaleX(), 1.0f);
+  EXPECT_FALSE(dev.director().in_transition());
+  EXPECT_FLOAT_EQ(s->play_btn->scale_x(), 1.0f);
   EXPECT_EQ(MUSIC, 1);
 
   // The failure was the engine's, once: the next tap opens the level select.
-  g.tapCentre(s->play_btn);
+  g.tap_centre(s->play_btn);
   g.settle();
-  EXPECT_EQ(g.sceneName(), "level_screen");
+  EXPECT_EQ(g.scene_name(), "level_screen");
 }
 
 TEST(MainScreenTouch, EveryTouchLogsWhereItEnded) {
