@@ -72,13 +72,16 @@ void run(sqlite3* db, std::string_view sql) { Statement(db, sql).step(); }
 
 }  // namespace
 
-SettingsFile::SettingsFile(const std::filesystem::path& path) : db_(nullptr, sqlite3_close_v2) {
+SettingsFile::SettingsFile(const std::filesystem::path& path, int patience)
+    : db_(nullptr, sqlite3_close_v2) {
   sqlite3* db = nullptr;
   // From "." on, so that SQLite takes no name for ":memory:" or a URI.
   const int result = sqlite3_open_v2(("." / path).c_str(), &db,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   db_.reset(db);  // there is a handle to close even when opening fails
   if (result != SQLITE_OK) throw FileUnavailable(sqlite3_errstr(result));
+  set_patience(patience);
+  check_or_create();
 }
 
 void SettingsFile::set_patience(int milliseconds) { sqlite3_busy_timeout(db_.get(), milliseconds); }
@@ -119,12 +122,6 @@ void SettingsFile::check_or_create() {
     run(db, "PRAGMA application_id = " + std::to_string(kApplicationId));
   }
   run(db, "COMMIT");
-}
-
-bool SettingsFile::has_moved() const {
-  int moved = 0;
-  sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
-  return moved != 0;
 }
 
 std::optional<std::int64_t> SettingsFile::read(std::string_view key) {

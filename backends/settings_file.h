@@ -25,20 +25,18 @@ struct FileUnreadable : FileUnavailable {
 // Every operation throws one of the two errors above when it fails.
 class SettingsFile {
  public:
-  explicit SettingsFile(const std::filesystem::path& path);
+  // Checks every page, and makes a missing or blank file into an empty store.
+  SettingsFile(const std::filesystem::path& path, int patience);
 
   // How long an operation waits for another program to let go of the file.
   void set_patience(int milliseconds);
-  // Checks every page, and makes a blank file into an empty store.
-  void check_or_create();
-  // Whether the path has come to name another file since this one was opened.
-  bool has_moved() const;
 
   std::optional<std::int64_t> read(std::string_view key);
   // On disk when it returns.
   void write(std::string_view key, std::int64_t value);
 
  private:
+  void check_or_create();
   bool check_unless_blank();
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> db_;

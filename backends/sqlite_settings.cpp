@@ -1,6 +1,11 @@
 #include "backends/sqlite_settings.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
@@ -37,6 +42,26 @@ fs::path free_aside_name(const fs::path& file) {
   return candidate;
 }
 
+// Two launches that meet the same damage take turns, or the second would move the first one's
+// fresh store aside. SQLite's own locks cannot do this: they go with the file when it is moved.
+// Where the folder cannot be locked in time, we carry on without.
+class FolderLock {
+ public:
+  FolderLock(const fs::path& folder, int milliseconds)
+      : fd_(open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {
+    while (flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK && milliseconds-- > 0)
+      usleep(1000);
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) close(fd_);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int fd_;
+};
+
 }  // namespace
 
 SqliteSettings::SqliteSettings(fs::path path, platform::LineSink report)
@@ -50,20 +75,15 @@ int SqliteSettings::patience() const { return in_trouble_ ? 20 : 2000; }
 
 void SqliteSettings::open() {
   std::error_code error;
-  if (path_.has_parent_path()) fs::create_directories(path_.parent_path(), error);
+  const fs::path folder = ("." / path_).parent_path();
+  fs::create_directories(folder, error);
   if (error) throw FileUnavailable("cannot create its folder: " + error.message());
-  // The second round finds the place empty, or filled by another launch that saw the same damage.
-  for (bool first_round : {true, false}) {
-    SettingsFile file(path_);
-    file.set_patience(patience());
-    try {
-      file.check_or_create();
-      file_ = std::move(file);
-      return;
-    } catch (const FileUnreadable& damage) {
-      if (!first_round) throw;
-      if (!file.has_moved()) move_aside(damage.what());
-    }
+  const FolderLock lock(folder, patience());
+  try {
+    file_.emplace(path_, patience());
+  } catch (const FileUnreadable& damage) {
+    move_aside(damage.what());
+    file_.emplace(path_, patience());
   }
 }
 

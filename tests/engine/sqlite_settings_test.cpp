@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <climits>
 #include <filesystem>
 #include <functional>
@@ -439,15 +440,19 @@ TEST(SqliteSettings, WhatIsSetAfterAFailedReadNeverReplacesWhatTheFileHolds) {
   }
 }
 
-TEST(SqliteSettings, TwoFirstLaunchesAtOnceBothSave) {
+TEST(SqliteSettings, TwoLaunchesAtOnceOnANewOrDamagedFileBothSave) {
   for (int round = 0; round < 40; ++round) {
     TempDir dir;
     const fs::path file = dir / "settings.sqlite";
-    const auto no_trouble = [](std::string_view line) { ADD_FAILURE() << line; };
-    const auto launch = [&](const char* key) { SqliteSettings(file, no_trouble).set_int(key, 1); };
+    const int damaged = round % 2;
+    if (damaged) write_file(file, garbage());
+    std::atomic<int> errors = 0;
+    const auto count = [&](std::string_view) { ++errors; };
+    const auto launch = [&](const char* key) { SqliteSettings(file, count).set_int(key, 1); };
     { const std::jthread first(launch, "first"), second(launch, "second"); }
-    SqliteSettings next(file, no_trouble);
+    SqliteSettings next(file, count);
     ASSERT_EQ(next.get_int("first") + next.get_int("second"), 2);
+    ASSERT_EQ(errors, damaged);
   }
 }
 
