@@ -1,8 +1,8 @@
 #include "cli/options.h"
 
 #include <CLI/CLI.hpp>
-#include <charconv>
 
+#include "backends/parse_number.h"
 #include "backends/sqlite_settings.h"
 
 namespace cli {
@@ -12,9 +12,7 @@ namespace {
 // Decimal only: CLI11's own conversion would read "060" as octal.
 std::optional<int> whole_number(std::string_view text, int most) {
   int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end || value < 1 || value > most) return std::nullopt;
+  if (!backends::parse_number(text, value) || value < 1 || value > most) return std::nullopt;
   return value;
 }
 

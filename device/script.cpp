@@ -1,13 +1,13 @@
 #include "device/script.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <sstream>
 
+#include "backends/parse_number.h"
 #include "device/dump.h"
 
 namespace device {
@@ -89,9 +89,7 @@ class Line {
 
   double number(const std::string& word) const {
     double value = 0;
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value))
+    if (!backends::parse_number(word, value) || !std::isfinite(value))
       fail(name() + ": \"" + word + "\" is not a number");
     return value;
   }

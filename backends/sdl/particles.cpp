@@ -1,11 +1,12 @@
 #include "backends/sdl/particles.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <pugixml.hpp>
 #include <string_view>
+
+#include "backends/parse_number.h"
 
 namespace backends::sdl {
 
@@ -40,17 +41,11 @@ constexpr NumberKey kNumberKeys[] = {
     {"endSize", &Definition::end_size, 0, 128},
 };
 
-bool parse_whole(std::string_view text, auto& value, auto... base) {
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value, base...);
-  return error == std::errc() && stop == end;
-}
-
 // "#rrggbbaa".
 bool parse_color(std::string_view text, Rgba& color) {
   if (text.size() != 9 || text[0] != '#') return false;
   for (std::size_t i = 0; i < color.size(); ++i)
-    if (!parse_whole(text.substr(1 + 2 * i, 2), color[i], 16)) return false;
+    if (!parse_number(text.substr(1 + 2 * i, 2), color[i], 16)) return false;
   return true;
 }
 
@@ -65,7 +60,7 @@ bool read_entry(std::string_view key, pugi::xml_node value, Definition& definiti
   const auto* known = std::ranges::find(kNumberKeys, key, &NumberKey::name);
   if (known == std::end(kNumberKeys)) return false;
   double& number = definition.*known->field;
-  return parse_whole(value.child_value(), number) && number >= known->least &&
+  return parse_number(value.child_value(), number) && number >= known->least &&
          number <= known->most;
 }
 
